@@ -1,0 +1,9 @@
+# Flags every target of the project shares: strict warnings, and the sanitizers
+# when the test build asks for them.
+add_library(quell_flags INTERFACE)
+target_compile_options(quell_flags INTERFACE -Wall -Wextra -Werror)
+if(QUELL_SANITIZE)
+  set(quell_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_compile_options(quell_flags INTERFACE ${quell_sanitizers})
+  target_link_options(quell_flags INTERFACE ${quell_sanitizers})
+endif()

@@ -1,0 +1,42 @@
+#include "app/scene_machine.h"
+
+#include "app/game_context.h"
+#include "app/scene.h"
+#include "media/input/keyboard.h"
+
+namespace {
+constexpr int DIK_ESCAPE_INDEX = 0x01;
+}
+
+SceneMachine& theSceneMachine()
+{
+    static SceneMachine machine;
+    return machine;
+}
+
+int SceneMachine::step()
+{
+    switch (state) {
+    case SCENE_STATE_ENTER:
+        if (current != nullptr) state = current->enter(context);
+        break;
+    case SCENE_STATE_RUN:
+        if (current != nullptr) state = current->frame();
+        break;
+    case SCENE_STATE_LEAVE:
+        if (current != nullptr) {
+            state = current->leave();
+            delete current;
+            current = nullptr;
+            if (build != nullptr && context != nullptr) current = build(context->nextScene, context->mode);
+        }
+        break;
+    case SCENE_STATE_QUIT:
+        return -1;
+    default:
+        // An enter that failed: the scene stays frozen, only Escape works.
+        break;
+    }
+    if (keyboard != nullptr && (keyboard->keys[DIK_ESCAPE_INDEX] & 0x80) != 0) return -1;
+    return 0;
+}

@@ -1,0 +1,15 @@
+#include "platform/fake/fake_host.h"
+
+#include "platform/crt/rand.h"
+
+namespace plat::fake {
+
+FakeHost::FakeHost() : win_(log_, faults_, clock_)
+{
+    installHost(*this);
+    crt::srand(1);  // every test sees the sequence of a fresh process
+}
+
+FakeHost::~FakeHost() { uninstallHost(); }
+
+}  // namespace plat::fake

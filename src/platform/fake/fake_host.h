@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/fake/call_log.h"
+#include "platform/fake/fake_win_system.h"
+#include "platform/fake/fault_plan.h"
+#include "platform/fake/virtual_clock.h"
+#include "platform/host.h"
+
+namespace plat::fake {
+
+// The test back end: installs itself for its lifetime, records every call
+// into one log, fails what the fault plan says and keeps virtual time.
+class FakeHost final : public Host {
+public:
+    FakeHost();
+    ~FakeHost() override;
+    FakeHost(const FakeHost&) = delete;
+    FakeHost& operator=(const FakeHost&) = delete;
+
+    FakeWinSystem& win() override { return win_; }
+
+    CallLog& log() { return log_; }
+    FaultPlan& faults() { return faults_; }
+    VirtualClock& clock() { return clock_; }
+
+private:
+    CallLog log_;
+    FaultPlan faults_;
+    VirtualClock clock_;
+    FakeWinSystem win_;
+};
+
+}  // namespace plat::fake

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace plat {
+
+namespace win { class System; }
+
+// The process-wide provider of the root objects: the real one over SDL is
+// installed by main, a fake one by each test.
+class Host {
+public:
+    virtual ~Host() = default;
+    virtual win::System& win() = 0;
+};
+
+// Installing replaces nothing: a host must be uninstalled before another one
+// comes. Uninstalling forgets every window the layer still holds.
+void installHost(Host& host);
+void uninstallHost();
+bool hostInstalled();
+Host& host();
+
+}  // namespace plat

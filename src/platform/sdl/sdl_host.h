@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "platform/host.h"
+#include "platform/sdl/sdl_events.h"
+#include "platform/sdl/sdl_win_system.h"
+
+namespace plat::sdl {
+
+// The real back end. Installs itself for its lifetime.
+class SdlHost final : public Host {
+public:
+    SdlHost();
+    ~SdlHost() override;
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    // False when SDL's video could not start.
+    bool started() const { return started_; }
+    // True when SDL fell back to its offscreen driver without being asked:
+    // there is no display to play on.
+    bool withoutDisplay() const;
+    const std::string& error() const { return error_; }
+
+    SdlWinSystem& win() override { return win_; }
+    SdlEvents& events() { return events_; }
+
+private:
+    bool started_ = false;
+    std::string error_;
+    SdlEvents events_;
+    SdlWinSystem win_;
+};
+
+}  // namespace plat::sdl
