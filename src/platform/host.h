@@ -3,6 +3,7 @@
 namespace plat {
 
 namespace win { class System; }
+namespace input { class Backend; }
 
 // The process-wide provider of the root objects: the real one over SDL is
 // installed by main, a fake one by each test.
@@ -10,6 +11,7 @@ class Host {
 public:
     virtual ~Host() = default;
     virtual win::System& win() = 0;
+    virtual input::Backend& input() = 0;
 };
 
 // Installing replaces nothing: a host must be uninstalled before another one

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/fake/call_log.h"
+#include "platform/fake/fake_input.h"
 #include "platform/fake/fake_win_system.h"
 #include "platform/fake/fault_plan.h"
 #include "platform/fake/virtual_clock.h"
@@ -18,6 +19,7 @@ public:
     FakeHost& operator=(const FakeHost&) = delete;
 
     FakeWinSystem& win() override { return win_; }
+    FakeInput& input() override { return input_; }
 
     CallLog& log() { return log_; }
     FaultPlan& faults() { return faults_; }
@@ -28,6 +30,7 @@ private:
     FaultPlan faults_;
     VirtualClock clock_;
     FakeWinSystem win_;
+    FakeInput input_;
 };
 
 }  // namespace plat::fake

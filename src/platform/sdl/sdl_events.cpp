@@ -9,4 +9,12 @@ void SdlEvents::pump()
         for (auto& listener : listeners_) listener(event);
 }
 
+void SdlEvents::pump(std::uint32_t firstType, std::uint32_t lastType)
+{
+    SDL_PumpEvents();
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, firstType, lastType) > 0)
+        for (auto& listener : listeners_) listener(event);
+}
+
 }  // namespace plat::sdl

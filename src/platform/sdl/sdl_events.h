@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -16,6 +17,9 @@ public:
     void listen(Listener listener) { listeners_.push_back(std::move(listener)); }
     // Drains SDL's queue to the listeners.
     void pump();
+    // Drains only the events of types first..last, leaving the others queued
+    // for the next full pump.
+    void pump(std::uint32_t firstType, std::uint32_t lastType);
 
 private:
     std::vector<Listener> listeners_;

@@ -5,7 +5,7 @@
 
 namespace plat::sdl {
 
-SdlHost::SdlHost() : win_(events_)
+SdlHost::SdlHost() : win_(events_), input_(events_)
 {
     started_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!started_) error_ = SDL_GetError();

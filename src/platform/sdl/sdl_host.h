@@ -4,6 +4,7 @@
 
 #include "platform/host.h"
 #include "platform/sdl/sdl_events.h"
+#include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_win_system.h"
 
 namespace plat::sdl {
@@ -24,6 +25,7 @@ public:
     const std::string& error() const { return error_; }
 
     SdlWinSystem& win() override { return win_; }
+    SdlInput& input() override { return input_; }
     SdlEvents& events() { return events_; }
 
 private:
@@ -31,6 +33,7 @@ private:
     std::string error_;
     SdlEvents events_;
     SdlWinSystem win_;
+    SdlInput input_;
 };
 
 }  // namespace plat::sdl
