@@ -3,10 +3,7 @@
 #include "app/game_context.h"
 #include "app/scene.h"
 #include "media/input/keyboard.h"
-
-namespace {
-constexpr int DIK_ESCAPE_INDEX = 0x01;
-}
+#include "platform/input/key_codes.h"
 
 SceneMachine& theSceneMachine()
 {
@@ -37,6 +34,6 @@ int SceneMachine::step()
         // An enter that failed: the scene stays frozen, only Escape works.
         break;
     }
-    if (keyboard != nullptr && (keyboard->keys[DIK_ESCAPE_INDEX] & 0x80) != 0) return -1;
+    if (keyboard != nullptr && (keyboard->keys[plat::input::DIK_ESCAPE] & 0x80) != 0) return -1;
     return 0;
 }
