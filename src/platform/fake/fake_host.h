@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/fake/call_log.h"
+#include "platform/fake/call_recorder.h"
+#include "platform/fake/fake_dmusic.h"
+#include "platform/fake/fake_dsound.h"
 #include "platform/fake/fake_win_system.h"
 #include "platform/fake/fault_plan.h"
 #include "platform/fake/virtual_clock.h"
@@ -18,6 +21,8 @@ public:
     FakeHost& operator=(const FakeHost&) = delete;
 
     FakeWinSystem& win() override { return win_; }
+    FakeDirectSoundSystem& dsound() override { return dsound_; }
+    FakeDirectMusicSystem& dmusic() override { return dmusic_; }
 
     CallLog& log() { return log_; }
     FaultPlan& faults() { return faults_; }
@@ -28,6 +33,9 @@ private:
     FaultPlan faults_;
     VirtualClock clock_;
     FakeWinSystem win_;
+    CallRecorder audioRecorder_{log_, faults_};
+    FakeDirectSoundSystem dsound_{audioRecorder_};
+    FakeDirectMusicSystem dmusic_{audioRecorder_};
 };
 
 }  // namespace plat::fake

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/host.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_events.h"
 #include "platform/sdl/sdl_win_system.h"
 
@@ -24,6 +25,8 @@ public:
     const std::string& error() const { return error_; }
 
     SdlWinSystem& win() override { return win_; }
+    dsound::System& dsound() override { return audio_.dsound(); }
+    dmusic::System& dmusic() override { return audio_.dmusic(); }
     SdlEvents& events() { return events_; }
 
 private:
@@ -31,6 +34,7 @@ private:
     std::string error_;
     SdlEvents events_;
     SdlWinSystem win_;
+    SdlAudio audio_;
 };
 
 }  // namespace plat::sdl
