@@ -102,8 +102,8 @@ Result FakePerformance::createStandardAudioPath(std::uint32_t type, std::uint32_
 {
     Result r = recorder_.enter("CreateStandardAudioPath");
     if (succeeded(r)) r = Performance::createStandardAudioPath(type, pchannelCount, activate, out);
-    recorder_.record("CreateStandardAudioPath",
-                     {ptr(this), num(type), num(pchannelCount), num(activate), ptr(succeeded(r) ? *out : nullptr)},
+    const dmusic::AudioPath* made = succeeded(r) ? *out : nullptr;
+    recorder_.record("CreateStandardAudioPath", {ptr(this), num(type), num(pchannelCount), num(activate), ptr(made)},
                      r);
     return r;
 }
