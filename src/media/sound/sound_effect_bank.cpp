@@ -5,14 +5,19 @@
 #include "media/sound/direct_audio.h"
 #include "platform/dmusic/types.h"
 
-int soundEffectFileNumber(int slot) { return slot < 18 ? slot + 1 : slot + 2; }
+namespace {
+
+// SE01 to SE18, then SE20 to SE27: there is no SE19.
+int fileNumber(int slot) { return slot < 18 ? slot + 1 : slot + 2; }
+
+}  // namespace
 
 int SoundEffectBank::load(plat::win::Window* owner)
 {
     DirectAudioInit(owner);
     for (int slot = 0; slot < SOUND_EFFECT_COUNT; ++slot) {
         char path[64];
-        std::snprintf(path, sizeof path, "./material/sound/SE%02d.ogg", soundEffectFileNumber(slot));
+        std::snprintf(path, sizeof path, "./material/sound/SE%02d.ogg", fileNumber(slot));
         sounds[slot].open(owner);
         sounds[slot].load(path, owner);
     }

@@ -29,9 +29,5 @@ struct SoundEffectBank {
     Sound sounds[SOUND_EFFECT_COUNT];
 };
 
-// The effect file of a slot: SE01 to SE18, then SE20 to SE27 (there is no
-// SE19).
-int soundEffectFileNumber(int slot);
-
 // The one bank of the run.
 SoundEffectBank& theSoundEffectBank();

@@ -30,7 +30,6 @@ public:
 protected:
     virtual Loader* makeLoader();
     virtual Performance* makePerformance();
-    VoiceSink* sink() const { return sink_; }
 
 private:
     Result creatable(Guid clsid, Guid wantedClass, void* outer, Guid iid, Guid wantedIid, const void* out) const;

@@ -21,7 +21,6 @@ public:
 
 protected:
     virtual StreamBuffer* makeStreamBuffer(const BufferDesc& desc);
-    StreamOutput* output() const { return output_; }
 
 private:
     StreamOutput* const output_;

@@ -19,7 +19,6 @@ public:
 
 protected:
     virtual DirectSound* makeDirectSound();
-    StreamOutput* output() const { return output_; }
 
 private:
     StreamOutput* const output_;

@@ -23,7 +23,6 @@ public:
     }
 
     CallLog& log() { return log_; }
-    FaultPlan& faults() { return faults_; }
 
 private:
     CallLog& log_;
