@@ -4,6 +4,8 @@ namespace plat {
 
 namespace win { class System; }
 namespace input { class Backend; }
+namespace dsound { class System; }
+namespace dmusic { class System; }
 
 // The process-wide provider of the root objects: the real one over SDL is
 // installed by main, a fake one by each test.
@@ -12,6 +14,8 @@ public:
     virtual ~Host() = default;
     virtual win::System& win() = 0;
     virtual input::Backend& input() = 0;
+    virtual dsound::System& dsound() = 0;
+    virtual dmusic::System& dmusic() = 0;
 };
 
 // Installing replaces nothing: a host must be uninstalled before another one

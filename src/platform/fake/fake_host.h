@@ -2,6 +2,9 @@
 
 #include "platform/fake/call_log.h"
 #include "platform/fake/fake_input.h"
+#include "platform/fake/call_recorder.h"
+#include "platform/fake/fake_dmusic.h"
+#include "platform/fake/fake_dsound.h"
 #include "platform/fake/fake_win_system.h"
 #include "platform/fake/fault_plan.h"
 #include "platform/fake/virtual_clock.h"
@@ -20,6 +23,8 @@ public:
 
     FakeWinSystem& win() override { return win_; }
     FakeInput& input() override { return input_; }
+    FakeDirectSoundSystem& dsound() override { return dsound_; }
+    FakeDirectMusicSystem& dmusic() override { return dmusic_; }
 
     CallLog& log() { return log_; }
     FaultPlan& faults() { return faults_; }
@@ -31,6 +36,9 @@ private:
     VirtualClock clock_;
     FakeWinSystem win_;
     FakeInput input_;
+    CallRecorder audioRecorder_{log_, faults_};
+    FakeDirectSoundSystem dsound_{audioRecorder_};
+    FakeDirectMusicSystem dmusic_{audioRecorder_};
 };
 
 }  // namespace plat::fake

@@ -4,6 +4,7 @@ namespace plat::fake {
 
 void FaultPlan::failAlways(std::string call, Result code)
 {
+    std::lock_guard guard(mutex_);
     rules_[std::move(call)] = Rule{Rule::Kind::Always, 0, code};
 }
 
@@ -11,17 +12,26 @@ void FaultPlan::failOnce(std::string call, Result code) { failOnUse(std::move(ca
 
 void FaultPlan::failOnUse(std::string call, std::uint32_t n, Result code)
 {
+    std::lock_guard guard(mutex_);
     rules_[std::move(call)] = Rule{Rule::Kind::OnUse, n == 0 ? 0 : n - 1, code};
 }
 
 void FaultPlan::clear(std::string_view call)
 {
+    std::lock_guard guard(mutex_);
     const auto it = rules_.find(call);
     if (it != rules_.end()) rules_.erase(it);
 }
 
+void FaultPlan::clearAll()
+{
+    std::lock_guard guard(mutex_);
+    rules_.clear();
+}
+
 std::optional<Result> FaultPlan::check(std::string_view call)
 {
+    std::lock_guard guard(mutex_);
     const auto it = rules_.find(call);
     if (it == rules_.end()) return std::nullopt;
     Rule& rule = it->second;

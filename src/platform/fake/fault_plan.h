@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +11,8 @@
 
 namespace plat::fake {
 
-// Which named calls of the fake back end fail, and how.
+// Which named calls of the fake back end fail, and how. Safe to consult
+// from the music refill thread.
 class FaultPlan {
 public:
     void failAlways(std::string call, Result code = FAIL);
@@ -18,7 +20,7 @@ public:
     // Fails the n-th use (1 = the next one) counted from now.
     void failOnUse(std::string call, std::uint32_t n, Result code = FAIL);
     void clear(std::string_view call);
-    void clearAll() { rules_.clear(); }
+    void clearAll();
 
     // Counts one use of `call`; the failure code when this use is to fail.
     std::optional<Result> check(std::string_view call);
@@ -31,6 +33,7 @@ private:
         std::uint32_t remaining = 0;  // uses before the failing one
         Result code = FAIL;
     };
+    std::mutex mutex_;
     std::map<std::string, Rule, std::less<>> rules_;
 };
 

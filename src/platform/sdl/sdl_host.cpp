@@ -15,6 +15,7 @@ SdlHost::SdlHost() : win_(events_), input_(events_)
 SdlHost::~SdlHost()
 {
     uninstallHost();
+    audio_.shutdown();
     SDL_Quit();
 }
 

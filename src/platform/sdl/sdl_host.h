@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/host.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_events.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_win_system.h"
@@ -26,6 +27,8 @@ public:
 
     SdlWinSystem& win() override { return win_; }
     SdlInput& input() override { return input_; }
+    dsound::System& dsound() override { return audio_.dsound(); }
+    dmusic::System& dmusic() override { return audio_.dmusic(); }
     SdlEvents& events() { return events_; }
 
 private:
@@ -34,6 +37,7 @@ private:
     SdlEvents events_;
     SdlWinSystem win_;
     SdlInput input_;
+    SdlAudio audio_;
 };
 
 }  // namespace plat::sdl

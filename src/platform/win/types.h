@@ -70,6 +70,7 @@ inline constexpr std::int32_t SW_SHOWNORMAL = 1;
 inline constexpr std::int32_t SW_SHOW = 5;
 
 inline constexpr std::uint32_t MB_OK = 0x00000000;
+inline constexpr std::uint32_t MB_ICONWARNING = 0x00000030;
 inline constexpr std::int32_t IDOK = 1;
 
 // Stock resources the window class asks for.
