@@ -19,6 +19,11 @@ bool readWholeFile(const char* filename, std::vector<std::uint8_t>& bytes)
 {
     std::FILE* file = fs::openFile(filename, "rb");
     if (file == nullptr) return false;
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+        const long size = std::ftell(file);
+        if (size > 0) bytes.reserve(static_cast<std::size_t>(size));
+        std::fseek(file, 0, SEEK_SET);
+    }
     std::uint8_t chunk[65536];
     std::size_t got = 0;
     while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);

@@ -24,7 +24,7 @@ void copyVertexElements(const VertexLayout& from, const std::uint8_t* source, co
     copyElement(source, from.normal, target, to.normal, 12);
     copyElement(source, from.pointSize, target, to.pointSize, 4);
     copyElement(source, from.diffuse, target, to.diffuse, 4);
-    copyElement(source, from.specular, target, to.specular, 4);
+    copyElement(source, from.secondColor, target, to.secondColor, 4);
     const std::uint32_t sets = std::min(from.texCoordSets, to.texCoordSets);
     for (std::uint32_t set = 0; set < sets; ++set) {
         copyElement(source, from.texCoords[set], target, to.texCoords[set],

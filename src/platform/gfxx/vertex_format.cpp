@@ -66,7 +66,7 @@ std::optional<VertexLayout> VertexLayout::fromFVF(std::uint32_t fvf)
     layout.normal = place((fvf & D3DFVF_NORMAL) != 0, 12);
     layout.pointSize = place((fvf & D3DFVF_PSIZE) != 0, 4);
     layout.diffuse = place((fvf & D3DFVF_DIFFUSE) != 0, 4);
-    layout.specular = place((fvf & D3DFVF_SPECULAR) != 0, 4);
+    layout.secondColor = place((fvf & D3DFVF_SPECULAR) != 0, 4);
 
     layout.texCoordSets = (fvf & D3DFVF_TEXCOUNT_MASK) >> D3DFVF_TEXCOUNT_SHIFT;
     if (layout.texCoordSets > MAX_TEXTURE_SETS) return std::nullopt;

@@ -4,8 +4,8 @@
 #include <optional>
 
 // Flexible vertex formats: which elements a vertex has, in the fixed order
-// position, blend weights, normal, point size, diffuse, specular, texture
-// coordinate sets.
+// position, blend weights, normal, point size, diffuse colour, second
+// (D3DFVF_SPECULAR) colour, texture coordinate sets.
 namespace plat::gfxx {
 
 inline constexpr std::uint32_t D3DFVF_XYZ = 0x002;
@@ -52,7 +52,7 @@ struct VertexLayout {
     std::uint32_t normal = NONE;
     std::uint32_t pointSize = NONE;
     std::uint32_t diffuse = NONE;
-    std::uint32_t specular = NONE;
+    std::uint32_t secondColor = NONE;  // D3DFVF_SPECULAR
     std::uint32_t texCoordSets = 0;
     std::uint32_t texCoords[MAX_TEXTURE_SETS] = {};
     std::uint32_t texCoordFloats[MAX_TEXTURE_SETS] = {};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/gfxx/buffer.h"
 #include "platform/gfxx/mesh.h"
 #include "platform/gfxx/skin_info.h"
 #include "platform/gfxx/vertex_copy.h"
@@ -184,4 +185,28 @@ TEST(XMeshContent, MoreThan65535VerticesTakeThirtyTwoBitIndices)
     const IndexData indices = mesh.indexData();
     // The last quad's far corner, which 16 bits cannot hold.
     EXPECT_EQ(indices[indices.count() - 2], 256u * 257u - 1u);
+}
+
+TEST(XMeshContent, TheLoadedSkinFitsItsMeshForIndexedBlending)
+{
+    LoadedModel loaded;
+    ASSERT_EQ(loaded.load(xtest::standardModel()), plat::OK);
+    const TestContainer& body = firstContainer(loaded.root);
+    const Mesh& mesh = *body.MeshData.pMesh;
+    std::uint32_t faceInfluences = 0;
+    ASSERT_EQ(body.pSkinInfo->getMaxFaceInfluences(mesh.indexData(), mesh.getNumFaces(), &faceInfluences), plat::OK);
+    EXPECT_EQ(faceInfluences, 2u);  // the quad's top corners have both bones
+
+    std::uint32_t influences = 0, combinations = 0;
+    Buffer* table = nullptr;
+    Mesh* blended = nullptr;
+    ASSERT_EQ(body.pSkinInfo->convertToIndexedBlendedMesh(&mesh, 0, 2, body.pAdjacency, &influences, &combinations,
+                                                          &table, &blended),
+              plat::OK);
+    EXPECT_EQ(influences, 2u);
+    EXPECT_EQ(combinations, 2u);  // one per material
+    EXPECT_EQ(blended->getFVF(), D3DFVF_XYZB2 | D3DFVF_LASTBETA_UBYTE4 | D3DFVF_NORMAL | D3DFVF_TEX1);
+    EXPECT_EQ(blended->getNumFaces(), mesh.getNumFaces());
+    table->release();
+    blended->release();
 }

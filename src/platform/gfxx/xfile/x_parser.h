@@ -10,6 +10,8 @@ namespace plat::gfxx::xfile {
 
 // Reads a whole model file (header included) in any of its encodings.
 // Template declarations and objects of unknown templates are skipped.
+// References "{ name }" count in material lists (a material defined earlier)
+// and in animations (the frame they move); elsewhere they are ignored.
 // INVALID_DATA for a file that does not read as one, including counts that
 // disagree with their data, indices past what they index, references to
 // materials not defined before them, and frames nested deeper than
