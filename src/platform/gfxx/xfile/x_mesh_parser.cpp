@@ -1,0 +1,214 @@
+#include <string_view>
+
+#include "platform/gfxx/xfile/parse_context.h"
+
+// The Mesh object and what it holds: normals, texture coordinates, the
+// material list and the skin.
+namespace plat::gfxx::xfile {
+
+namespace {
+
+bool readIndices(XReader& reader, std::uint32_t count, std::uint32_t limit, std::vector<std::uint32_t>& out)
+{
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::uint32_t index = 0;
+        if (!reader.readUInt(index) || index >= limit) return false;
+        out.push_back(index);
+    }
+    return true;
+}
+
+bool readVectors(XReader& reader, std::uint32_t count, std::vector<Vector3>& out)
+{
+    out.resize(count);
+    for (Vector3& v : out) {
+        if (!reader.readVector3(v)) return false;
+    }
+    return true;
+}
+
+bool parseNormals(XReader& reader, ParsedMesh& mesh)
+{
+    std::uint32_t normalCount = 0, faceCount = 0;
+    if (!reader.readCount(normalCount, 3) || !readVectors(reader, normalCount, mesh.normals)) return false;
+    if (!reader.readCount(faceCount, 4) || faceCount != mesh.faceSizes.size()) return false;
+    mesh.faceNormals.clear();
+    mesh.faceNormals.reserve(mesh.faceVertices.size());
+    for (std::uint32_t face = 0; face < faceCount; ++face) {
+        std::uint32_t corners = 0;
+        if (!reader.readUInt(corners) || corners != mesh.faceSizes[face]) return false;
+        if (!readIndices(reader, corners, normalCount, mesh.faceNormals)) return false;
+    }
+    mesh.hasNormals = true;
+    return finishObject(reader);
+}
+
+bool parseTexCoords(XReader& reader, ParsedMesh& mesh)
+{
+    std::uint32_t count = 0;
+    if (!reader.readCount(count, 2) || count != mesh.positions.size()) return false;
+    mesh.texCoords.resize(std::size_t{count} * 2);
+    for (float& value : mesh.texCoords) {
+        if (!reader.readFloat(value)) return false;
+    }
+    mesh.hasTexCoords = true;
+    return finishObject(reader);
+}
+
+// Faces past the listed ones take the last listed material, as short lists
+// in files expect.
+bool parseMaterialList(ParseContext& context, ParsedMesh& mesh)
+{
+    XReader& reader = context.reader;
+    std::uint32_t materialCount = 0, indexCount = 0;
+    if (!reader.readUInt(materialCount) || !reader.readCount(indexCount, 1)) return false;
+    const auto faceCount = static_cast<std::uint32_t>(mesh.faceSizes.size());
+    if (indexCount > faceCount) return false;
+    std::vector<std::uint32_t> faceMaterials;
+    faceMaterials.reserve(faceCount);
+    if (!readIndices(reader, indexCount, materialCount, faceMaterials)) return false;
+    faceMaterials.resize(faceCount, faceMaterials.empty() ? 0 : faceMaterials.back());
+
+    std::vector<ParsedMaterial> materials;
+    for (;;) {
+        XReader::Member member;
+        std::string_view type;
+        std::string name;
+        bool named = false;
+        if (!reader.nextMember(member, type, name, named)) return false;
+        if (member == XReader::Member::End) break;
+        if (member == XReader::Member::Reference) {
+            const auto found = context.namedMaterials.find(name);
+            if (!named || found == context.namedMaterials.end()) return false;
+            materials.push_back(found->second);
+        } else if (sameName(type, "Material")) {
+            ParsedMaterial material;
+            if (!parseMaterial(context, material)) return false;
+            if (named) context.namedMaterials[name] = material;
+            materials.push_back(std::move(material));
+        } else if (!reader.skipObjectRest()) {
+            return false;
+        }
+    }
+    if (materials.size() != materialCount) return false;
+    mesh.materials = std::move(materials);
+    mesh.faceMaterials = materialCount == 0 ? std::vector<std::uint32_t>{} : std::move(faceMaterials);
+    return true;
+}
+
+bool parseSkinWeights(XReader& reader, ParsedMesh& mesh)
+{
+    ParsedSkinWeights skin;
+    std::uint32_t count = 0;
+    if (!reader.readString(skin.boneName) || !reader.readCount(count, 2)) return false;
+    skin.vertices.reserve(count);
+    if (!readIndices(reader, count, static_cast<std::uint32_t>(mesh.positions.size()), skin.vertices)) return false;
+    skin.weights.resize(count);
+    for (float& weight : skin.weights) {
+        if (!reader.readFloat(weight)) return false;
+    }
+    if (!reader.readMatrix(skin.offset) || !finishObject(reader)) return false;
+    mesh.skinWeights.push_back(std::move(skin));
+    return true;
+}
+
+// The header announces the bone count; nothing else of it is needed.
+bool parseSkinHeader(XReader& reader, std::uint32_t& bones)
+{
+    std::uint32_t perVertex = 0, perFace = 0;
+    return reader.readUInt(perVertex) && reader.readUInt(perFace) && reader.readUInt(bones) && finishObject(reader);
+}
+
+bool parseFaces(XReader& reader, ParsedMesh& mesh)
+{
+    std::uint32_t faceCount = 0;
+    if (!reader.readCount(faceCount, 4)) return false;
+    mesh.faceSizes.reserve(faceCount);
+    for (std::uint32_t face = 0; face < faceCount; ++face) {
+        std::uint32_t corners = 0;
+        if (!reader.readCount(corners, 1) || corners < 3) return false;
+        mesh.faceSizes.push_back(corners);
+        if (!readIndices(reader, corners, static_cast<std::uint32_t>(mesh.positions.size()), mesh.faceVertices)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool parseMaterial(ParseContext& context, ParsedMaterial& material)
+{
+    XReader& reader = context.reader;
+    Material& m = material.material;
+    if (!reader.readFloat(m.Diffuse.r) || !reader.readFloat(m.Diffuse.g) || !reader.readFloat(m.Diffuse.b) ||
+        !reader.readFloat(m.Diffuse.a) || !reader.readFloat(m.Power) || !reader.readFloat(m.Specular.r) ||
+        !reader.readFloat(m.Specular.g) || !reader.readFloat(m.Specular.b) || !reader.readFloat(m.Emissive.r) ||
+        !reader.readFloat(m.Emissive.g) || !reader.readFloat(m.Emissive.b)) {
+        return false;
+    }
+    m.Specular.a = 1.0f;
+    m.Emissive.a = 1.0f;
+    for (;;) {
+        XReader::Member member;
+        std::string_view type;
+        std::string name;
+        bool named = false;
+        if (!reader.nextMember(member, type, name, named)) return false;
+        if (member == XReader::Member::End) return true;
+        if (member == XReader::Member::Reference) continue;
+        if (sameName(type, "TextureFilename") && !material.textured) {
+            if (!reader.readString(material.textureFilename) || !finishObject(reader)) return false;
+            material.textured = true;
+        } else if (!reader.skipObjectRest()) {
+            return false;
+        }
+    }
+}
+
+bool parseMesh(ParseContext& context, std::string name, bool named, std::uint32_t& index)
+{
+    XReader& reader = context.reader;
+    ParsedMesh mesh;
+    mesh.name = std::move(name);
+    mesh.named = named;
+    std::uint32_t vertexCount = 0;
+    if (!reader.readCount(vertexCount, 3) || !readVectors(reader, vertexCount, mesh.positions)) return false;
+    if (!parseFaces(reader, mesh)) return false;
+
+    bool hasHeader = false;
+    std::uint32_t headerBones = 0;
+    for (bool open = true; open;) {
+        XReader::Member member;
+        std::string_view type;
+        std::string childName;
+        bool childNamed = false;
+        if (!reader.nextMember(member, type, childName, childNamed)) return false;
+        bool ok = true;
+        if (member == XReader::Member::End) {
+            open = false;
+        } else if (member == XReader::Member::Reference) {
+            continue;
+        } else if (sameName(type, "MeshNormals")) {
+            ok = parseNormals(reader, mesh);
+        } else if (sameName(type, "MeshTextureCoords")) {
+            ok = parseTexCoords(reader, mesh);
+        } else if (sameName(type, "MeshMaterialList")) {
+            ok = parseMaterialList(context, mesh);
+        } else if (sameName(type, "XSkinMeshHeader")) {
+            ok = parseSkinHeader(reader, headerBones);
+            hasHeader = true;
+        } else if (sameName(type, "SkinWeights")) {
+            ok = parseSkinWeights(reader, mesh);
+        } else {
+            ok = reader.skipObjectRest();
+        }
+        if (!ok) return false;
+    }
+    if (hasHeader && headerBones != mesh.skinWeights.size()) return false;
+    index = static_cast<std::uint32_t>(context.document.meshes.size());
+    context.document.meshes.push_back(std::move(mesh));
+    return true;
+}
+
+}  // namespace plat::gfxx::xfile
