@@ -3,6 +3,8 @@
 namespace plat {
 
 namespace win { class System; }
+namespace gfx { class Backend; }
+namespace gfxx { class Library; }
 
 // The process-wide provider of the root objects: the real one over SDL is
 // installed by main, a fake one by each test.
@@ -10,6 +12,8 @@ class Host {
 public:
     virtual ~Host() = default;
     virtual win::System& win() = 0;
+    virtual gfx::Backend& gfx() = 0;
+    virtual gfxx::Library& gfxx() = 0;
 };
 
 // Installing replaces nothing: a host must be uninstalled before another one

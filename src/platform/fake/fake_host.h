@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/fake/call_log.h"
+#include "platform/fake/fake_gfx.h"
+#include "platform/fake/fake_gfxx.h"
 #include "platform/fake/fake_win_system.h"
 #include "platform/fake/fault_plan.h"
 #include "platform/fake/virtual_clock.h"
@@ -18,6 +20,8 @@ public:
     FakeHost& operator=(const FakeHost&) = delete;
 
     FakeWinSystem& win() override { return win_; }
+    FakeGfx& gfx() override { return gfx_; }
+    FakeGfxx& gfxx() override { return gfxx_; }
 
     CallLog& log() { return log_; }
     FaultPlan& faults() { return faults_; }
@@ -28,6 +32,8 @@ private:
     FaultPlan faults_;
     VirtualClock clock_;
     FakeWinSystem win_;
+    FakeGfx gfx_;
+    FakeGfxx gfxx_;
 };
 
 }  // namespace plat::fake

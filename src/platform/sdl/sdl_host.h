@@ -4,6 +4,8 @@
 
 #include "platform/host.h"
 #include "platform/sdl/sdl_events.h"
+#include "platform/sdl/sdl_gfx.h"
+#include "platform/sdl/sdl_gfxx.h"
 #include "platform/sdl/sdl_win_system.h"
 
 namespace plat::sdl {
@@ -24,6 +26,8 @@ public:
     const std::string& error() const { return error_; }
 
     SdlWinSystem& win() override { return win_; }
+    SdlGfx& gfx() override { return gfx_; }
+    SdlGfxx& gfxx() override { return gfxx_; }
     SdlEvents& events() { return events_; }
 
 private:
@@ -31,6 +35,8 @@ private:
     std::string error_;
     SdlEvents events_;
     SdlWinSystem win_;
+    SdlGfx gfx_;
+    SdlGfxx gfxx_;
 };
 
 }  // namespace plat::sdl
