@@ -25,7 +25,7 @@ FvfLayout fvfLayout(std::uint32_t fvf)
     if ((fvf & ~KNOWN_BITS) != 0) return layout;
     const std::uint32_t position = fvf & D3DFVF_POSITION_MASK;
     if (position < D3DFVF_XYZ || position > D3DFVF_XYZB5 || position == D3DFVF_XYZRHW) return layout;
-    layout.betaCount = (position - D3DFVF_XYZ) / 2;
+    layout.betaCount = position == D3DFVF_XYZ ? 0 : (position - D3DFVF_XYZRHW) / 2;
     layout.hasIndices = (fvf & D3DFVF_LASTBETA_UBYTE4) != 0;
     if (layout.hasIndices && layout.betaCount == 0) return layout;
     layout.weightCount = layout.hasIndices ? layout.betaCount - 1 : layout.betaCount;
