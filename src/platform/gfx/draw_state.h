@@ -23,12 +23,14 @@ struct DrawVertex {
 struct StageSetup {
     std::uint32_t colorOp = 0, colorArg1 = 0, colorArg2 = 0;
     std::uint32_t alphaOp = 0, alphaArg1 = 0, alphaArg2 = 0;
+    bool operator==(const StageSetup&) const = default;
 };
 
 struct SamplerSetup {
     std::uint32_t magFilter = 0, minFilter = 0;
     std::uint32_t addressU = 0, addressV = 0;
     Color borderColor = 0;
+    bool operator==(const SamplerSetup&) const = default;
 };
 
 // The state that decides how one draw looks, gathered at the draw from

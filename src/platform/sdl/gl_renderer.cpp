@@ -193,6 +193,8 @@ void GlRenderer::applyPipeline(const gfx::DrawState& s)
 
 void GlRenderer::applySampler(const gfx::SamplerSetup& sampler)
 {
+    if (samplerSet_ == sampler) return;
+    samplerSet_ = sampler;
     glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, filterMode(sampler.magFilter));
     glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, filterMode(sampler.minFilter));
     glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, addressMode(sampler.addressU));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/gfx/draw_state.h"
 #include "platform/sdl/fixed_function_program.h"
 #include "platform/sdl/gl.h"
@@ -37,6 +39,9 @@ private:
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;
     GLuint sampler_ = 0;
+    // Changing sampler parameters makes the driver finish queued draws, so
+    // they are set only when they change.
+    std::optional<gfx::SamplerSetup> samplerSet_;
 };
 
 }  // namespace plat::sdl
