@@ -60,8 +60,10 @@ public:
         texture_->lockRect(0, &locked, nullptr, 0);
         std::memset(locked.bits, 0xC0, 32 * 32 * 4);
         texture_->unlockRect(0);
-        const BoardVertex quad[4] = {{-0.5f, -0.5f, 0, 0xFFFFFFFF, 1, 1}, {0.5f, -0.5f, 0, 0xFFFFFFFF, 0, 1},
-                                     {0.5f, 0.5f, 0, 0xFFFFFFFF, 0, 0}, {-0.5f, 0.5f, 0, 0xFFFFFFFF, 1, 0}};
+        const BoardVertex quad[4] = {{-0.5f, -0.5f, 0, 0xFFFFFFFF, 1, 1},
+                                     {0.5f, -0.5f, 0, 0xFFFFFFFF, 0, 1},
+                                     {0.5f, 0.5f, 0, 0xFFFFFFFF, 0, 0},
+                                     {-0.5f, 0.5f, 0, 0xFFFFFFFF, 1, 0}};
         device_->createVertexBuffer(sizeof quad, 0, 0x142, D3DPOOL_DEFAULT, &quad_, nullptr);
         void* data = nullptr;
         quad_->lock(0, 0, &data, 0);
@@ -126,10 +128,7 @@ private:
     Material material_;
 };
 
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 void benchReal()
 {
@@ -154,9 +153,10 @@ void benchReal()
         sdlDevice.readBackBuffer();
     }
     const double drawn = FRAMES / secondsSince(start);
-    std::printf("bench_board_quads real (headless): %d quads, %.1f frames/s presented (paced to 60 Hz), "
-                "%.1f frames/s drawing alone (%.2f ms a frame)\n",
-                QUADS, presented, drawn, 1000.0 / drawn);
+    std::printf(
+        "bench_board_quads real (headless): %d quads, %.1f frames/s presented (paced to 60 Hz), "
+        "%.1f frames/s drawing alone (%.2f ms a frame)\n",
+        QUADS, presented, drawn, 1000.0 / drawn);
 }
 
 void benchFake()

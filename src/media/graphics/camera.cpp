@@ -47,10 +47,7 @@ void Camera::buildView(float eyeX, float eyeY, float eyeZ, float atX, float atY,
     plat::gfxx::matrixLookAtLH(&view, &from, &at, &up);
 }
 
-plat::Result Camera::applyView()
-{
-    return device == nullptr ? -1 : device->setTransform(plat::gfx::D3DTS_VIEW, &view);
-}
+plat::Result Camera::applyView() { return device == nullptr ? -1 : device->setTransform(plat::gfx::D3DTS_VIEW, &view); }
 
 plat::Result Camera::setView(float eyeX, float eyeY, float eyeZ, float atX, float atY, float atZ, float upX, float upY,
                              float upZ)

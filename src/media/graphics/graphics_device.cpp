@@ -81,8 +81,7 @@ int GraphicsDevice::setFullscreenParameters(std::uint32_t width, std::uint32_t h
     return 0;
 }
 
-plat::Result GraphicsDevice::createDevice(std::uint32_t adapter, std::uint32_t deviceType,
-                                          std::uint32_t behaviourFlags)
+plat::Result GraphicsDevice::createDevice(std::uint32_t adapter, std::uint32_t deviceType, std::uint32_t behaviourFlags)
 {
     if (direct3D == nullptr) return plat::gfx::D3DERR_INVALIDCALL;
     return direct3D->createDevice(adapter, deviceType, window, behaviourFlags, &presentParameters, &device);

@@ -27,10 +27,10 @@ public:
                              std::uint32_t flags, std::uint32_t fullScreenRefreshRate,
                              std::uint32_t presentationInterval);
     int setWindowedParameters(std::uint32_t width, std::uint32_t height, std::uint32_t backBufferCount,
-                              std::uint32_t multiSampleType, std::uint32_t multiSampleQuality,
-                              std::uint32_t swapEffect, std::int32_t enableAutoDepthStencil,
-                              std::uint32_t autoDepthStencilFormat, std::uint32_t flags,
-                              std::uint32_t fullScreenRefreshRate, std::uint32_t presentationInterval);
+                              std::uint32_t multiSampleType, std::uint32_t multiSampleQuality, std::uint32_t swapEffect,
+                              std::int32_t enableAutoDepthStencil, std::uint32_t autoDepthStencilFormat,
+                              std::uint32_t flags, std::uint32_t fullScreenRefreshRate,
+                              std::uint32_t presentationInterval);
     int setFullscreenParameters(std::uint32_t width, std::uint32_t height, std::uint32_t backBufferFormat,
                                 std::uint32_t backBufferCount, std::uint32_t multiSampleType,
                                 std::uint32_t multiSampleQuality, std::uint32_t swapEffect,

@@ -59,10 +59,10 @@ namespace {
 // The record's float members in their declared order.
 std::array<float, 25> floatMembers(const plat::gfx::Light& l)
 {
-    return {l.diffuse.r,   l.diffuse.g,   l.diffuse.b,   l.diffuse.a,    l.highlight.r,   l.highlight.g,   l.highlight.b,
-            l.highlight.a,  l.ambient.r,   l.ambient.g,   l.ambient.b,    l.ambient.a,    l.position.x,   l.position.y,
-            l.position.z,  l.direction.x, l.direction.y, l.direction.z,  l.range,        l.falloff,      l.attenuation0,
-            l.attenuation1, l.attenuation2, l.theta,     l.phi};
+    return {l.diffuse.r,    l.diffuse.g,    l.diffuse.b,   l.diffuse.a,   l.highlight.r, l.highlight.g, l.highlight.b,
+            l.highlight.a,  l.ambient.r,    l.ambient.g,   l.ambient.b,   l.ambient.a,   l.position.x,  l.position.y,
+            l.position.z,   l.direction.x,  l.direction.y, l.direction.z, l.range,       l.falloff,     l.attenuation0,
+            l.attenuation1, l.attenuation2, l.theta,       l.phi};
 }
 
 }  // namespace

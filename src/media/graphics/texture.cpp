@@ -40,8 +40,8 @@ int Texture::load(const char* path, std::uint32_t mipLevels, std::uint8_t a, std
 int Texture::create(std::uint32_t width, std::uint32_t height, std::uint32_t mipLevels, std::uint32_t format)
 {
     if (setDevice(device) != 0) return -1;
-    const plat::Result result = plat::gfxx::createTexture(device, width, height, mipLevels, 0, format,
-                                                          plat::gfx::D3DPOOL_MANAGED, &texture);
+    const plat::Result result =
+        plat::gfxx::createTexture(device, width, height, mipLevels, 0, format, plat::gfx::D3DPOOL_MANAGED, &texture);
     return result == plat::gfx::D3D_OK ? 0 : -1;
 }
 

@@ -18,8 +18,7 @@ public:
     void clear();
     int setDevice(plat::gfx::Device* target);
     void release();
-    int load(const char* path, std::uint32_t mipLevels, std::uint8_t a, std::uint8_t r, std::uint8_t g,
-             std::uint8_t b);
+    int load(const char* path, std::uint32_t mipLevels, std::uint8_t a, std::uint8_t r, std::uint8_t g, std::uint8_t b);
     int create(std::uint32_t width, std::uint32_t height, std::uint32_t mipLevels, std::uint32_t format);
     // On failure the bits are null and the pitch, when asked for, 0.
     int lock(void** bits, std::int32_t* pitch, const plat::win::Rect* rect, std::uint32_t level, std::uint32_t flags);

@@ -66,8 +66,7 @@ Result FakeDevice::setMaterial(const gfx::Material* material)
 Result FakeDevice::setViewport(const gfx::Viewport* v)
 {
     std::vector<Value> args;
-    if (v != nullptr)
-        args = {arg(v->x), arg(v->y), arg(v->width), arg(v->height), arg(v->minZ), arg(v->maxZ)};
+    if (v != nullptr) args = {arg(v->x), arg(v->y), arg(v->width), arg(v->height), arg(v->minZ), arg(v->maxZ)};
     return gfx_.recorder().run("SetViewport", std::move(args), [&] { return Device::setViewport(v); });
 }
 
@@ -177,16 +176,11 @@ Result FakeDevice::present(const win::Rect* sourceRect, const win::Rect* destRec
 
 gfx::Texture* FakeDevice::newTexture(const gfx::TextureDesc& desc) { return new FakeTexture(this, desc, gfx_); }
 
-gfx::VertexBuffer* FakeDevice::newVertexBuffer(std::uint32_t length, std::uint32_t usage, std::uint32_t fvf,
-                                               std::uint32_t pool)
-{
-    return new FakeVertexBuffer(length, usage, fvf, pool, gfx_);
-}
+gfx::VertexBuffer* FakeDevice::newVertexBuffer(std::uint32_t length) { return new FakeVertexBuffer(length, gfx_); }
 
-gfx::IndexBuffer* FakeDevice::newIndexBuffer(std::uint32_t length, std::uint32_t usage, std::uint32_t format,
-                                             std::uint32_t pool)
+gfx::IndexBuffer* FakeDevice::newIndexBuffer(std::uint32_t length, std::uint32_t format)
 {
-    return new FakeIndexBuffer(length, usage, format, pool, gfx_);
+    return new FakeIndexBuffer(length, format, gfx_);
 }
 
 void FakeDevice::renderClear(const win::Rect& area, std::uint32_t flags, gfx::Color color, float z)

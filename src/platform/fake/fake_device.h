@@ -28,8 +28,7 @@ public:
     Result setIndices(gfx::IndexBuffer* buffer) override;
     Result setSoftwareVertexProcessing(std::int32_t software) override;
     Result createTexture(std::uint32_t width, std::uint32_t height, std::uint32_t levels, std::uint32_t usage,
-                         std::uint32_t format, std::uint32_t pool, gfx::Texture** texture,
-                         void* sharedHandle) override;
+                         std::uint32_t format, std::uint32_t pool, gfx::Texture** texture, void* sharedHandle) override;
     Result createVertexBuffer(std::uint32_t length, std::uint32_t usage, std::uint32_t fvf, std::uint32_t pool,
                               gfx::VertexBuffer** buffer, void* sharedHandle) override;
     Result createIndexBuffer(std::uint32_t length, std::uint32_t usage, std::uint32_t format, std::uint32_t pool,
@@ -38,10 +37,9 @@ public:
     Result endScene() override;
     Result clear(std::uint32_t count, const win::Rect* rects, std::uint32_t flags, gfx::Color color, float z,
                  std::uint32_t stencil) override;
-    Result drawPrimitive(std::uint32_t primitiveType, std::uint32_t startVertex,
-                         std::uint32_t primitiveCount) override;
-    Result drawIndexedPrimitive(std::uint32_t primitiveType, std::int32_t baseVertexIndex,
-                                std::uint32_t minVertexIndex, std::uint32_t numVertices, std::uint32_t startIndex,
+    Result drawPrimitive(std::uint32_t primitiveType, std::uint32_t startVertex, std::uint32_t primitiveCount) override;
+    Result drawIndexedPrimitive(std::uint32_t primitiveType, std::int32_t baseVertexIndex, std::uint32_t minVertexIndex,
+                                std::uint32_t numVertices, std::uint32_t startIndex,
                                 std::uint32_t primitiveCount) override;
     Result present(const win::Rect* sourceRect, const win::Rect* destRect, win::Window* overrideWindow,
                    const void* dirtyRegion) override;
@@ -50,10 +48,8 @@ protected:
     ~FakeDevice() override;
 
     gfx::Texture* newTexture(const gfx::TextureDesc& desc) override;
-    gfx::VertexBuffer* newVertexBuffer(std::uint32_t length, std::uint32_t usage, std::uint32_t fvf,
-                                       std::uint32_t pool) override;
-    gfx::IndexBuffer* newIndexBuffer(std::uint32_t length, std::uint32_t usage, std::uint32_t format,
-                                     std::uint32_t pool) override;
+    gfx::VertexBuffer* newVertexBuffer(std::uint32_t length) override;
+    gfx::IndexBuffer* newIndexBuffer(std::uint32_t length, std::uint32_t format) override;
     void renderClear(const win::Rect& area, std::uint32_t flags, gfx::Color color, float z) override;
     void renderDraw(const gfx::DrawState& state, const gfx::DrawGeometry& geometry) override;
     void renderPresent() override;

@@ -27,8 +27,8 @@ Result FakeDirect3D::createDevice(std::uint32_t adapter, std::uint32_t deviceTyp
     std::vector<Value> args{arg(adapter), arg(deviceType), arg(static_cast<const void*>(focusWindow)),
                             arg(behaviourFlags), arg(static_cast<const void*>(parameters))};
     if (parameters != nullptr)
-        for (std::uint32_t v : {parameters->backBufferWidth, parameters->backBufferHeight,
-                                parameters->backBufferFormat, static_cast<std::uint32_t>(parameters->windowed)})
+        for (std::uint32_t v : {parameters->backBufferWidth, parameters->backBufferHeight, parameters->backBufferFormat,
+                                static_cast<std::uint32_t>(parameters->windowed)})
             args.push_back(arg(v));
     if (device != nullptr) *device = nullptr;
     const std::string mode = FakeGfx::deviceModeCall(deviceType, behaviourFlags);

@@ -10,7 +10,8 @@ Result FakeTexture::lockRect(std::uint32_t level, gfx::LockedRect* locked, const
     appendRect(args, rect);
     args.push_back(arg(flags));
     if (locked != nullptr) *locked = gfx::LockedRect{};
-    return gfx_.recorder().run("LockRect", std::move(args), [&] { return Texture::lockRect(level, locked, rect, flags); });
+    return gfx_.recorder().run("LockRect", std::move(args),
+                               [&] { return Texture::lockRect(level, locked, rect, flags); });
 }
 
 Result FakeTexture::unlockRect(std::uint32_t level)
@@ -54,9 +55,6 @@ Result FakeIndexBuffer::unlock()
                                [&] { return IndexBuffer::unlock(); });
 }
 
-FakeIndexBuffer::~FakeIndexBuffer()
-{
-    gfx_.recorder().record("~IndexBuffer", {arg(static_cast<const void*>(this))});
-}
+FakeIndexBuffer::~FakeIndexBuffer() { gfx_.recorder().record("~IndexBuffer", {arg(static_cast<const void*>(this))}); }
 
 }  // namespace plat::fake

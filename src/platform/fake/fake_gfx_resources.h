@@ -23,10 +23,7 @@ private:
 
 class FakeVertexBuffer final : public gfx::VertexBuffer {
 public:
-    FakeVertexBuffer(std::uint32_t length, std::uint32_t usage, std::uint32_t fvf, std::uint32_t pool, FakeGfx& gfx)
-        : VertexBuffer(length, usage, fvf, pool), gfx_(gfx)
-    {
-    }
+    FakeVertexBuffer(std::uint32_t length, FakeGfx& gfx) : VertexBuffer(length), gfx_(gfx) {}
 
     Result lock(std::uint32_t offset, std::uint32_t size, void** data, std::uint32_t flags) override;
     Result unlock() override;
@@ -40,8 +37,7 @@ private:
 
 class FakeIndexBuffer final : public gfx::IndexBuffer {
 public:
-    FakeIndexBuffer(std::uint32_t length, std::uint32_t usage, std::uint32_t format, std::uint32_t pool, FakeGfx& gfx)
-        : IndexBuffer(length, usage, format, pool), gfx_(gfx)
+    FakeIndexBuffer(std::uint32_t length, std::uint32_t format, FakeGfx& gfx) : IndexBuffer(length, format), gfx_(gfx)
     {
     }
 

@@ -54,15 +54,14 @@ Result FakeGfxx::createTextureFromFileEx(gfx::Device* device, const char* path, 
                                          void* palette, gfx::Texture** texture)
 {
     if (texture != nullptr) *texture = nullptr;
-    return recorder_.run("D3DXCreateTextureFromFileEx",
-                         {arg(id(device)), arg(std::string(path != nullptr ? path : "")), arg(width), arg(height),
-                          arg(mipLevels), arg(usage), arg(format), arg(pool), arg(filter), arg(mipFilter),
-                          arg(colorKey)},
-                         [&] {
-                             return Library::createTextureFromFileEx(device, path, width, height, mipLevels, usage,
-                                                                     format, pool, filter, mipFilter, colorKey, info,
-                                                                     palette, texture);
-                         });
+    return recorder_.run(
+        "D3DXCreateTextureFromFileEx",
+        {arg(id(device)), arg(std::string(path != nullptr ? path : "")), arg(width), arg(height), arg(mipLevels),
+         arg(usage), arg(format), arg(pool), arg(filter), arg(mipFilter), arg(colorKey)},
+        [&] {
+            return Library::createTextureFromFileEx(device, path, width, height, mipLevels, usage, format, pool, filter,
+                                                    mipFilter, colorKey, info, palette, texture);
+        });
 }
 
 FakeSprite::~FakeSprite() { recorder_.record("~Sprite", {arg(id(this))}); }
@@ -101,7 +100,9 @@ FakeFont::~FakeFont() { recorder_.record("~Font", {arg(id(this))}); }
 std::int32_t FakeFont::drawText(gfxx::Sprite* sprite, const char* text, std::int32_t count, const win::Rect* rect,
                                 std::uint32_t format, gfx::Color color)
 {
-    std::vector<Value> args{arg(id(this)), arg(id(sprite)), arg(std::string(text != nullptr ? text : "", gfxx::Font::textLength(text, count))), arg(count)};
+    std::vector<Value> args{arg(id(this)), arg(id(sprite)),
+                            arg(std::string(text != nullptr ? text : "", gfxx::Font::textLength(text, count))),
+                            arg(count)};
     appendRect(args, rect);
     args.push_back(arg(format));
     args.push_back(arg(color));

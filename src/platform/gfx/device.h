@@ -65,8 +65,7 @@ public:
     // Clears the viewport, or the given rectangles within it.
     virtual Result clear(std::uint32_t count, const win::Rect* rects, std::uint32_t flags, Color color, float z,
                          std::uint32_t stencil);
-    virtual Result drawPrimitive(std::uint32_t primitiveType, std::uint32_t startVertex,
-                                 std::uint32_t primitiveCount);
+    virtual Result drawPrimitive(std::uint32_t primitiveType, std::uint32_t startVertex, std::uint32_t primitiveCount);
     virtual Result drawIndexedPrimitive(std::uint32_t primitiveType, std::int32_t baseVertexIndex,
                                         std::uint32_t minVertexIndex, std::uint32_t numVertices,
                                         std::uint32_t startIndex, std::uint32_t primitiveCount);
@@ -80,10 +79,8 @@ public:
     Result drawScreenQuad(const ScreenQuad& quad);
 
     const DeviceState& state() const { return state_; }
-    const DeviceCreation& creation() const { return creation_; }
     std::uint32_t backBufferWidth() const { return creation_.parameters.backBufferWidth; }
     std::uint32_t backBufferHeight() const { return creation_.parameters.backBufferHeight; }
-    bool hasDepthBuffer() const { return creation_.parameters.enableAutoDepthStencil != 0; }
 
     // Called by a texture of this device when it goes.
     void forgetTexture(Texture* texture);
@@ -93,10 +90,8 @@ protected:
 
     // Resource construction, so a back end can watch its resources.
     virtual Texture* newTexture(const TextureDesc& desc);
-    virtual VertexBuffer* newVertexBuffer(std::uint32_t length, std::uint32_t usage, std::uint32_t fvf,
-                                          std::uint32_t pool);
-    virtual IndexBuffer* newIndexBuffer(std::uint32_t length, std::uint32_t usage, std::uint32_t format,
-                                        std::uint32_t pool);
+    virtual VertexBuffer* newVertexBuffer(std::uint32_t length);
+    virtual IndexBuffer* newIndexBuffer(std::uint32_t length, std::uint32_t format);
 
     // The back end's work. `area` lies inside the back buffer.
     virtual void renderClear(const win::Rect& area, std::uint32_t flags, Color color, float z) = 0;

@@ -56,8 +56,7 @@ Result Device::clear(std::uint32_t count, const win::Rect* rects, std::uint32_t 
     return OK;
 }
 
-Result Device::present(const win::Rect* sourceRect, const win::Rect* destRect, win::Window* overrideWindow,
-                       const void*)
+Result Device::present(const win::Rect* sourceRect, const win::Rect* destRect, win::Window* overrideWindow, const void*)
 {
     if (sourceRect != nullptr || destRect != nullptr || overrideWindow != nullptr) return INVALID_CALL;
     renderPresent();
@@ -66,7 +65,8 @@ Result Device::present(const win::Rect* sourceRect, const win::Rect* destRect, w
 
 Result Device::checkDrawable(std::uint32_t primitiveType, std::uint32_t primitiveCount, FvfLayout& layout) const
 {
-    if (!state_.inScene || primitiveCount == 0 || primitiveCount > creation_.caps.maxPrimitiveCount) return INVALID_CALL;
+    if (!state_.inScene || primitiveCount == 0 || primitiveCount > creation_.caps.maxPrimitiveCount)
+        return INVALID_CALL;
     if (verticesForPrimitives(primitiveType, primitiveCount) == 0 || state_.stream0 == nullptr) return INVALID_CALL;
     layout = fvfLayout(state_.fvf);
     if (!layout.valid || state_.stream0Stride < layout.size) return INVALID_CALL;

@@ -16,14 +16,11 @@ bool knownPool(std::uint32_t pool) { return pool <= D3DPOOL_SCRATCH; }
 
 Texture* Device::newTexture(const TextureDesc& desc) { return new Texture(this, desc); }
 
-VertexBuffer* Device::newVertexBuffer(std::uint32_t length, std::uint32_t usage, std::uint32_t fvf, std::uint32_t pool)
-{
-    return new VertexBuffer(length, usage, fvf, pool);
-}
+VertexBuffer* Device::newVertexBuffer(std::uint32_t length) { return new VertexBuffer(length); }
 
-IndexBuffer* Device::newIndexBuffer(std::uint32_t length, std::uint32_t usage, std::uint32_t format, std::uint32_t pool)
+IndexBuffer* Device::newIndexBuffer(std::uint32_t length, std::uint32_t format)
 {
-    return new IndexBuffer(length, usage, format, pool);
+    return new IndexBuffer(length, format);
 }
 
 Result Device::createTexture(std::uint32_t width, std::uint32_t height, std::uint32_t levels, std::uint32_t usage,
@@ -44,7 +41,7 @@ Result Device::createTexture(std::uint32_t width, std::uint32_t height, std::uin
     return OK;
 }
 
-Result Device::createVertexBuffer(std::uint32_t length, std::uint32_t usage, std::uint32_t fvf, std::uint32_t pool,
+Result Device::createVertexBuffer(std::uint32_t length, std::uint32_t, std::uint32_t fvf, std::uint32_t pool,
                                   VertexBuffer** buffer, void* sharedHandle)
 {
     if (buffer == nullptr) return INVALID_CALL;
@@ -52,11 +49,11 @@ Result Device::createVertexBuffer(std::uint32_t length, std::uint32_t usage, std
     if (sharedHandle != nullptr || !knownPool(pool) || pool == D3DPOOL_SCRATCH || length == 0) return INVALID_CALL;
     if (fvf != 0 && length < fvfVertexSize(fvf)) return INVALID_CALL;
     if (length > MAX_BUFFER_BYTES) return OUT_OF_MEMORY;
-    *buffer = newVertexBuffer(length, usage, fvf, pool);
+    *buffer = newVertexBuffer(length);
     return OK;
 }
 
-Result Device::createIndexBuffer(std::uint32_t length, std::uint32_t usage, std::uint32_t format, std::uint32_t pool,
+Result Device::createIndexBuffer(std::uint32_t length, std::uint32_t, std::uint32_t format, std::uint32_t pool,
                                  IndexBuffer** buffer, void* sharedHandle)
 {
     if (buffer == nullptr) return INVALID_CALL;
@@ -64,7 +61,7 @@ Result Device::createIndexBuffer(std::uint32_t length, std::uint32_t usage, std:
     if (sharedHandle != nullptr || !knownPool(pool) || pool == D3DPOOL_SCRATCH || length == 0) return INVALID_CALL;
     if (format != D3DFMT_INDEX16 && format != D3DFMT_INDEX32) return INVALID_CALL;
     if (length > MAX_BUFFER_BYTES) return OUT_OF_MEMORY;
-    *buffer = newIndexBuffer(length, usage, format, pool);
+    *buffer = newIndexBuffer(length, format);
     return OK;
 }
 

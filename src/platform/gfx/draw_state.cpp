@@ -110,13 +110,19 @@ std::uint64_t verticesForPrimitives(std::uint32_t primitiveType, std::uint32_t p
 {
     const std::uint64_t n = primitiveCount;
     switch (primitiveType) {
-    case D3DPT_POINTLIST: return n;
-    case D3DPT_LINELIST: return 2 * n;
-    case D3DPT_LINESTRIP: return n + 1;
-    case D3DPT_TRIANGLELIST: return 3 * n;
-    case D3DPT_TRIANGLESTRIP:
-    case D3DPT_TRIANGLEFAN: return n + 2;
-    default: return 0;
+        case D3DPT_POINTLIST:
+            return n;
+        case D3DPT_LINELIST:
+            return 2 * n;
+        case D3DPT_LINESTRIP:
+            return n + 1;
+        case D3DPT_TRIANGLELIST:
+            return 3 * n;
+        case D3DPT_TRIANGLESTRIP:
+        case D3DPT_TRIANGLEFAN:
+            return n + 2;
+        default:
+            return 0;
     }
 }
 

@@ -10,10 +10,14 @@ constexpr std::uint32_t KNOWN_BITS = D3DFVF_POSITION_MASK | D3DFVF_NORMAL | D3DF
 std::uint32_t texCoordFloats(std::uint32_t fvf, std::uint32_t set)
 {
     switch ((fvf >> (16 + 2 * set)) & 3) {
-    case 0: return 2;
-    case 1: return 3;
-    case 2: return 4;
-    default: return 1;
+        case 0:
+            return 2;
+        case 1:
+            return 3;
+        case 2:
+            return 4;
+        default:
+            return 1;
     }
 }
 
@@ -41,7 +45,7 @@ FvfLayout fvfLayout(std::uint32_t fvf)
     if ((fvf & D3DFVF_NORMAL) != 0) layout.normal = place(12);
     if ((fvf & D3DFVF_PSIZE) != 0) place(4);
     if ((fvf & D3DFVF_DIFFUSE) != 0) layout.diffuse = place(4);
-    if ((fvf & D3DFVF_SPECULAR) != 0) layout.highlight = place(4);
+    if ((fvf & D3DFVF_SPECULAR) != 0) place(4);
     const std::uint32_t sets = (fvf & D3DFVF_TEXCOUNT_MASK) >> D3DFVF_TEXCOUNT_SHIFT;
     if (sets > 8) return FvfLayout{};
     for (std::uint32_t set = 0; set < sets; ++set) {

@@ -35,7 +35,6 @@ struct FvfLayout {
     std::int32_t betas = -1;
     std::int32_t normal = -1;
     std::int32_t diffuse = -1;
-    std::int32_t highlight = -1;
     std::int32_t texCoord0 = -1;
     std::uint32_t texCoord0Size = 0;  // floats in the first coordinate set
 };

@@ -46,7 +46,8 @@ Result Texture::lockRect(std::uint32_t level, LockedRect* locked, const win::Rec
     }
     const std::size_t pitch = std::size_t{l.width} * 4;
     locked->pitch = static_cast<std::int32_t>(pitch);
-    locked->bits = l.bytes.data() + static_cast<std::size_t>(area.top) * pitch + static_cast<std::size_t>(area.left) * 4;
+    locked->bits =
+        l.bytes.data() + static_cast<std::size_t>(area.top) * pitch + static_cast<std::size_t>(area.left) * 4;
     l.locked = true;
     return OK;
 }

@@ -44,7 +44,7 @@ inline constexpr std::uint32_t D3DLIGHT_DIRECTIONAL = 3;
 struct Light {
     std::uint32_t type = 0;
     ColorValue diffuse;
-    ColorValue highlight;
+    ColorValue highlight;  // of shiny reflections, which the game keeps off
     ColorValue ambient;
     Vector3 position;
     Vector3 direction;

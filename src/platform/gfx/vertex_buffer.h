@@ -27,18 +27,12 @@ private:
 
 class VertexBuffer : public RefCounted {
 public:
-    VertexBuffer(std::uint32_t length, std::uint32_t usage, std::uint32_t fvf, std::uint32_t pool)
-        : bytes_(length), usage_(usage), fvf_(fvf), pool_(pool)
-    {
-    }
+    explicit VertexBuffer(std::uint32_t length) : bytes_(length) {}
 
     virtual Result lock(std::uint32_t offset, std::uint32_t size, void** data, std::uint32_t flags);
     virtual Result unlock();
 
     std::uint32_t length() const { return bytes_.length(); }
-    std::uint32_t usage() const { return usage_; }
-    std::uint32_t fvf() const { return fvf_; }
-    std::uint32_t pool() const { return pool_; }
     const std::uint8_t* data() const { return bytes_.data(); }
 
 protected:
@@ -46,25 +40,17 @@ protected:
 
 private:
     BufferBytes bytes_;
-    std::uint32_t usage_;
-    std::uint32_t fvf_;
-    std::uint32_t pool_;
 };
 
 class IndexBuffer : public RefCounted {
 public:
-    IndexBuffer(std::uint32_t length, std::uint32_t usage, std::uint32_t format, std::uint32_t pool)
-        : bytes_(length), usage_(usage), format_(format), pool_(pool)
-    {
-    }
+    IndexBuffer(std::uint32_t length, std::uint32_t format) : bytes_(length), format_(format) {}
 
     virtual Result lock(std::uint32_t offset, std::uint32_t size, void** data, std::uint32_t flags);
     virtual Result unlock();
 
     std::uint32_t length() const { return bytes_.length(); }
-    std::uint32_t usage() const { return usage_; }
     std::uint32_t format() const { return format_; }
-    std::uint32_t pool() const { return pool_; }
     std::uint32_t indexSize() const;
     std::uint32_t indexCount() const { return length() / indexSize(); }
     std::uint32_t index(std::uint32_t i) const;
@@ -74,9 +60,7 @@ protected:
 
 private:
     BufferBytes bytes_;
-    std::uint32_t usage_;
     std::uint32_t format_;
-    std::uint32_t pool_;
 };
 
 }  // namespace plat::gfx

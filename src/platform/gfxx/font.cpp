@@ -65,8 +65,8 @@ bool Font::prepare(std::string_view text)
     return true;
 }
 
-std::int32_t Font::drawText(Sprite* sprite, const char* text, std::int32_t count, const win::Rect* rect,
-                            std::uint32_t, gfx::Color color)
+std::int32_t Font::drawText(Sprite* sprite, const char* text, std::int32_t count, const win::Rect* rect, std::uint32_t,
+                            gfx::Color color)
 {
     const std::size_t length = textLength(text, count);
     if (length == 0 || !prepare(std::string_view(text, length))) return 0;

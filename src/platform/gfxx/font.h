@@ -40,7 +40,6 @@ public:
     virtual std::int32_t drawText(Sprite* sprite, const char* text, std::int32_t count, const win::Rect* rect,
                                   std::uint32_t format, gfx::Color color);
 
-    gfx::Device* device() const { return device_; }
     // Bytes drawText takes: never past the terminator, whatever the count
     // says; 0 for no text.
     static std::size_t textLength(const char* text, std::int32_t count);

@@ -21,13 +21,13 @@ public:
     // NOT_AVAILABLE when the face cannot be drawn.
     virtual Result createFontIndirect(gfx::Device* device, const FontDesc* desc, Font** font);
     virtual Result createTexture(gfx::Device* device, std::uint32_t width, std::uint32_t height,
-                                 std::uint32_t mipLevels, std::uint32_t usage, std::uint32_t format,
-                                 std::uint32_t pool, gfx::Texture** texture);
+                                 std::uint32_t mipLevels, std::uint32_t usage, std::uint32_t format, std::uint32_t pool,
+                                 gfx::Texture** texture);
     virtual Result createTextureFromFileEx(gfx::Device* device, const char* path, std::uint32_t width,
                                            std::uint32_t height, std::uint32_t mipLevels, std::uint32_t usage,
                                            std::uint32_t format, std::uint32_t pool, std::uint32_t filter,
-                                           std::uint32_t mipFilter, gfx::Color colorKey, ImageInfo* info,
-                                           void* palette, gfx::Texture** texture);
+                                           std::uint32_t mipFilter, gfx::Color colorKey, ImageInfo* info, void* palette,
+                                           gfx::Texture** texture);
 
 protected:
     virtual TextRasterizer& textRasterizer() = 0;

@@ -129,9 +129,8 @@ Matrix* matrixRotationQuaternion(Matrix* out, const Quaternion* q)
     return out;
 }
 
-Matrix* matrixTransformation2D(Matrix* out, const Vector2* scalingCentre, float scalingRotation,
-                               const Vector2* scaling, const Vector2* rotationCentre, float rotation,
-                               const Vector2* translation)
+Matrix* matrixTransformation2D(Matrix* out, const Vector2* scalingCentre, float scalingRotation, const Vector2* scaling,
+                               const Vector2* rotationCentre, float rotation, const Vector2* translation)
 {
     Matrix m = Matrix::identity();
     auto then = [&m](const Matrix& next) { m = gfx::multiply(m, next); };

@@ -23,8 +23,7 @@ Matrix* matrixRotationZ(Matrix* out, float angle);
 Matrix* matrixRotationQuaternion(Matrix* out, const Quaternion* q);
 // Scaling about a centre and along a turned frame, then a rotation about a
 // centre, then a translation, in the x-y plane; a null part is left out.
-Matrix* matrixTransformation2D(Matrix* out, const Vector2* scalingCentre, float scalingRotation,
-                               const Vector2* scaling, const Vector2* rotationCentre, float rotation,
-                               const Vector2* translation);
+Matrix* matrixTransformation2D(Matrix* out, const Vector2* scalingCentre, float scalingRotation, const Vector2* scaling,
+                               const Vector2* rotationCentre, float rotation, const Vector2* translation);
 
 }  // namespace plat::gfxx

@@ -29,9 +29,6 @@ public:
     virtual Result flush();
     virtual Result end();
 
-    gfx::Device* device() const { return device_; }
-    bool begun() const { return begun_; }
-
 protected:
     ~Sprite() override;
 

@@ -66,9 +66,9 @@ void pointSampleLevels(gfx::Texture* texture)
             for (std::uint32_t x = 0; x < desc.width; ++x) {
                 const std::uint32_t sx = std::min(x * step, texture->width() - 1);
                 const std::uint32_t sy = std::min(y * step, texture->height() - 1);
-                std::memcpy(static_cast<std::uint8_t*>(lower.bits) + std::size_t{y} * lower.pitch + std::size_t{x} * 4,
-                            static_cast<const std::uint8_t*>(top.bits) + std::size_t{sy} * top.pitch + std::size_t{sx} * 4,
-                            4);
+                std::memcpy(
+                    static_cast<std::uint8_t*>(lower.bits) + std::size_t{y} * lower.pitch + std::size_t{x} * 4,
+                    static_cast<const std::uint8_t*>(top.bits) + std::size_t{sy} * top.pitch + std::size_t{sx} * 4, 4);
             }
         texture->unlockRect(level);
     }

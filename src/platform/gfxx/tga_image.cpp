@@ -56,10 +56,14 @@ std::uint32_t fileFormat(const Header& h)
 {
     if ((h.type & 7) == 3) return gfx::D3DFMT_L8;
     switch (h.bits) {
-    case 15: return gfx::D3DFMT_X1R5G5B5;
-    case 16: return gfx::D3DFMT_A1R5G5B5;
-    case 24: return gfx::D3DFMT_R8G8B8;
-    default: return gfx::D3DFMT_A8R8G8B8;
+        case 15:
+            return gfx::D3DFMT_X1R5G5B5;
+        case 16:
+            return gfx::D3DFMT_A1R5G5B5;
+        case 24:
+            return gfx::D3DFMT_R8G8B8;
+        default:
+            return gfx::D3DFMT_A8R8G8B8;
     }
 }
 

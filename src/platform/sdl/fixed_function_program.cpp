@@ -171,14 +171,36 @@ FixedFunctionProgram::FixedFunctionProgram()
     glDeleteShader(fragment);
     if (program_ == 0) return;
 
-    u_ = {location("uWorld"), location("uView"), location("uProjection"), location("uNormalMatrix"),
-          location("uLighting"), location("uAmbient"), location("uLightEnabled"), location("uLightDiffuse"),
-          location("uLightAmbient"), location("uLightDirection"), location("uMaterialDiffuse"),
-          location("uMaterialAmbient"), location("uMaterialEmissive"), location("uDiffuseFromVertex"),
-          location("uAmbientFromVertex"), location("uEmissiveFromVertex"), location("uNormalize"), location("uFog"),
-          location("uFogStart"), location("uFogEnd"), location("uFogColor"), location("uHasTexture"),
-          location("uTexture"), location("uColorOp"), location("uColorArg1"), location("uColorArg2"),
-          location("uAlphaOp"), location("uAlphaArg1"), location("uAlphaArg2"), location("uTextureFactor")};
+    u_ = {location("uWorld"),
+          location("uView"),
+          location("uProjection"),
+          location("uNormalMatrix"),
+          location("uLighting"),
+          location("uAmbient"),
+          location("uLightEnabled"),
+          location("uLightDiffuse"),
+          location("uLightAmbient"),
+          location("uLightDirection"),
+          location("uMaterialDiffuse"),
+          location("uMaterialAmbient"),
+          location("uMaterialEmissive"),
+          location("uDiffuseFromVertex"),
+          location("uAmbientFromVertex"),
+          location("uEmissiveFromVertex"),
+          location("uNormalize"),
+          location("uFog"),
+          location("uFogStart"),
+          location("uFogEnd"),
+          location("uFogColor"),
+          location("uHasTexture"),
+          location("uTexture"),
+          location("uColorOp"),
+          location("uColorArg1"),
+          location("uColorArg2"),
+          location("uAlphaOp"),
+          location("uAlphaArg1"),
+          location("uAlphaArg2"),
+          location("uTextureFactor")};
 }
 
 FixedFunctionProgram::~FixedFunctionProgram()

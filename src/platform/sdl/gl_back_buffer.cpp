@@ -12,16 +12,18 @@ namespace {
 GLenum depthStorage(std::uint32_t format)
 {
     switch (format) {
-    case gfx::D3DFMT_D16: return GL_DEPTH_COMPONENT16;
-    case gfx::D3DFMT_D24S8: return GL_DEPTH24_STENCIL8;
-    default: return GL_DEPTH_COMPONENT24;
+        case gfx::D3DFMT_D16:
+            return GL_DEPTH_COMPONENT16;
+        case gfx::D3DFMT_D24S8:
+            return GL_DEPTH24_STENCIL8;
+        default:
+            return GL_DEPTH_COMPONENT24;
     }
 }
 
 }  // namespace
 
-GlBackBuffer::GlBackBuffer(std::uint32_t width, std::uint32_t height, bool alpha, std::uint32_t depthFormat,
-                           bool depth)
+GlBackBuffer::GlBackBuffer(std::uint32_t width, std::uint32_t height, bool alpha, std::uint32_t depthFormat, bool depth)
     : width_(width), height_(height)
 {
     const auto w = static_cast<GLsizei>(width);

@@ -14,55 +14,86 @@ namespace {
 GLenum blendFactor(std::uint32_t factor)
 {
     switch (factor) {
-    case gfx::D3DBLEND_ZERO: return GL_ZERO;
-    case gfx::D3DBLEND_ONE: return GL_ONE;
-    case gfx::D3DBLEND_SRCCOLOR: return GL_SRC_COLOR;
-    case gfx::D3DBLEND_INVSRCCOLOR: return GL_ONE_MINUS_SRC_COLOR;
-    case gfx::D3DBLEND_SRCALPHA: return GL_SRC_ALPHA;
-    case gfx::D3DBLEND_INVSRCALPHA: return GL_ONE_MINUS_SRC_ALPHA;
-    case gfx::D3DBLEND_DESTALPHA: return GL_DST_ALPHA;
-    case gfx::D3DBLEND_INVDESTALPHA: return GL_ONE_MINUS_DST_ALPHA;
-    case gfx::D3DBLEND_DESTCOLOR: return GL_DST_COLOR;
-    case gfx::D3DBLEND_INVDESTCOLOR: return GL_ONE_MINUS_DST_COLOR;
-    case gfx::D3DBLEND_SRCALPHASAT: return GL_SRC_ALPHA_SATURATE;
-    default: return GL_ONE;
+        case gfx::D3DBLEND_ZERO:
+            return GL_ZERO;
+        case gfx::D3DBLEND_ONE:
+            return GL_ONE;
+        case gfx::D3DBLEND_SRCCOLOR:
+            return GL_SRC_COLOR;
+        case gfx::D3DBLEND_INVSRCCOLOR:
+            return GL_ONE_MINUS_SRC_COLOR;
+        case gfx::D3DBLEND_SRCALPHA:
+            return GL_SRC_ALPHA;
+        case gfx::D3DBLEND_INVSRCALPHA:
+            return GL_ONE_MINUS_SRC_ALPHA;
+        case gfx::D3DBLEND_DESTALPHA:
+            return GL_DST_ALPHA;
+        case gfx::D3DBLEND_INVDESTALPHA:
+            return GL_ONE_MINUS_DST_ALPHA;
+        case gfx::D3DBLEND_DESTCOLOR:
+            return GL_DST_COLOR;
+        case gfx::D3DBLEND_INVDESTCOLOR:
+            return GL_ONE_MINUS_DST_COLOR;
+        case gfx::D3DBLEND_SRCALPHASAT:
+            return GL_SRC_ALPHA_SATURATE;
+        default:
+            return GL_ONE;
     }
 }
 
 GLenum blendEquation(std::uint32_t op)
 {
     switch (op) {
-    case gfx::D3DBLENDOP_SUBTRACT: return GL_FUNC_SUBTRACT;
-    case gfx::D3DBLENDOP_REVSUBTRACT: return GL_FUNC_REVERSE_SUBTRACT;
-    case gfx::D3DBLENDOP_MIN: return GL_MIN;
-    case gfx::D3DBLENDOP_MAX: return GL_MAX;
-    default: return GL_FUNC_ADD;
+        case gfx::D3DBLENDOP_SUBTRACT:
+            return GL_FUNC_SUBTRACT;
+        case gfx::D3DBLENDOP_REVSUBTRACT:
+            return GL_FUNC_REVERSE_SUBTRACT;
+        case gfx::D3DBLENDOP_MIN:
+            return GL_MIN;
+        case gfx::D3DBLENDOP_MAX:
+            return GL_MAX;
+        default:
+            return GL_FUNC_ADD;
     }
 }
 
 GLenum compareFunction(std::uint32_t cmp)
 {
     switch (cmp) {
-    case gfx::D3DCMP_NEVER: return GL_NEVER;
-    case gfx::D3DCMP_LESS: return GL_LESS;
-    case gfx::D3DCMP_EQUAL: return GL_EQUAL;
-    case gfx::D3DCMP_LESSEQUAL: return GL_LEQUAL;
-    case gfx::D3DCMP_GREATER: return GL_GREATER;
-    case gfx::D3DCMP_NOTEQUAL: return GL_NOTEQUAL;
-    case gfx::D3DCMP_GREATEREQUAL: return GL_GEQUAL;
-    default: return GL_ALWAYS;
+        case gfx::D3DCMP_NEVER:
+            return GL_NEVER;
+        case gfx::D3DCMP_LESS:
+            return GL_LESS;
+        case gfx::D3DCMP_EQUAL:
+            return GL_EQUAL;
+        case gfx::D3DCMP_LESSEQUAL:
+            return GL_LEQUAL;
+        case gfx::D3DCMP_GREATER:
+            return GL_GREATER;
+        case gfx::D3DCMP_NOTEQUAL:
+            return GL_NOTEQUAL;
+        case gfx::D3DCMP_GREATEREQUAL:
+            return GL_GEQUAL;
+        default:
+            return GL_ALWAYS;
     }
 }
 
 GLenum primitiveMode(std::uint32_t type)
 {
     switch (type) {
-    case gfx::D3DPT_POINTLIST: return GL_POINTS;
-    case gfx::D3DPT_LINELIST: return GL_LINES;
-    case gfx::D3DPT_LINESTRIP: return GL_LINE_STRIP;
-    case gfx::D3DPT_TRIANGLELIST: return GL_TRIANGLES;
-    case gfx::D3DPT_TRIANGLESTRIP: return GL_TRIANGLE_STRIP;
-    default: return GL_TRIANGLE_FAN;
+        case gfx::D3DPT_POINTLIST:
+            return GL_POINTS;
+        case gfx::D3DPT_LINELIST:
+            return GL_LINES;
+        case gfx::D3DPT_LINESTRIP:
+            return GL_LINE_STRIP;
+        case gfx::D3DPT_TRIANGLELIST:
+            return GL_TRIANGLES;
+        case gfx::D3DPT_TRIANGLESTRIP:
+            return GL_TRIANGLE_STRIP;
+        default:
+            return GL_TRIANGLE_FAN;
     }
 }
 
@@ -71,11 +102,16 @@ GLint filterMode(std::uint32_t filter) { return filter >= gfx::D3DTEXF_LINEAR ? 
 GLint addressMode(std::uint32_t address)
 {
     switch (address) {
-    case gfx::D3DTADDRESS_MIRROR: return GL_MIRRORED_REPEAT;
-    case gfx::D3DTADDRESS_CLAMP: return GL_CLAMP_TO_EDGE;
-    case gfx::D3DTADDRESS_BORDER: return GL_CLAMP_TO_BORDER;
-    case gfx::D3DTADDRESS_MIRRORONCE: return GL_MIRROR_CLAMP_TO_EDGE;
-    default: return GL_REPEAT;
+        case gfx::D3DTADDRESS_MIRROR:
+            return GL_MIRRORED_REPEAT;
+        case gfx::D3DTADDRESS_CLAMP:
+            return GL_CLAMP_TO_EDGE;
+        case gfx::D3DTADDRESS_BORDER:
+            return GL_CLAMP_TO_BORDER;
+        case gfx::D3DTADDRESS_MIRRORONCE:
+            return GL_MIRROR_CLAMP_TO_EDGE;
+        default:
+            return GL_REPEAT;
     }
 }
 
@@ -118,8 +154,8 @@ GlRenderer::~GlRenderer()
 void GlRenderer::scissorTo(std::uint32_t x, std::uint32_t y, std::uint32_t width, std::uint32_t height)
 {
     glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(x), static_cast<GLint>(backBuffer_.height() - y - height),
-              static_cast<GLsizei>(width), static_cast<GLsizei>(height));
+    glScissor(static_cast<GLint>(x), static_cast<GLint>(backBuffer_.height() - y - height), static_cast<GLsizei>(width),
+              static_cast<GLsizei>(height));
 }
 
 void GlRenderer::clear(const win::Rect& area, std::uint32_t flags, gfx::Color color, float z)

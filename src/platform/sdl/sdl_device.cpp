@@ -44,8 +44,8 @@ SdlDevice::SdlDevice(const gfx::DeviceCreation& creation, SDL_Window* window, SD
 {
     const gfx::PresentParameters& p = creation.parameters;
     backBuffer_ = std::make_unique<GlBackBuffer>(p.backBufferWidth, p.backBufferHeight,
-                                                 p.backBufferFormat == gfx::D3DFMT_A8R8G8B8,
-                                                 p.autoDepthStencilFormat, p.enableAutoDepthStencil != 0);
+                                                 p.backBufferFormat == gfx::D3DFMT_A8R8G8B8, p.autoDepthStencilFormat,
+                                                 p.enableAutoDepthStencil != 0);
     renderer_ = std::make_unique<GlRenderer>(*backBuffer_);
     if (p.presentationInterval == gfx::D3DPRESENT_INTERVAL_IMMEDIATE) {
         SDL_GL_SetSwapInterval(0);

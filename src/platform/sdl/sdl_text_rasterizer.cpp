@@ -83,8 +83,8 @@ bool SdlTextRasterizer::rasterize(const gfxx::FontDesc& desc, std::string_view u
     const auto rows = std::min(image.height, static_cast<std::uint32_t>(argb->h));
     SDL_LockSurface(argb);
     for (std::uint32_t y = 0; y < rows; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                                 std::size_t{y} * static_cast<std::size_t>(argb->pitch));
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(argb->pixels) + std::size_t{y} * static_cast<std::size_t>(argb->pitch));
         for (std::uint32_t x = 0; x < image.width; ++x)
             image.coverage[std::size_t{y} * image.width + x] = static_cast<std::uint8_t>(row[x] >> 24);
     }

@@ -86,9 +86,18 @@ TEST_F(BlendStateTest, ConstructingInitialisingOrResettingAnyInstanceForgetsWhat
     BlendState alpha = make(1, D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA);
     const std::function<void()> forgetters[] = {
         [] { BlendState temporary; },
-        [this] { BlendState other; other.init(device()); },
-        [] { BlendState other; other.reset(); },
-        [] { BlendState other; other.init(nullptr); },
+        [this] {
+            BlendState other;
+            other.init(device());
+        },
+        [] {
+            BlendState other;
+            other.reset();
+        },
+        [] {
+            BlendState other;
+            other.init(nullptr);
+        },
     };
     for (const auto& forget : forgetters) {
         alpha.apply();

@@ -54,11 +54,17 @@ TEST_F(GraphicsDeviceCreation, FallbackTriesTheValidModesInOrderUntilOneWorks)
         {{0, 0, 0}, {}, -1, {}},
         {{DEVICE_MODE_SOFTWARE, 0, 0}, {}, 0, {{HAL, SW}}},
         {{5, DEVICE_MODE_SOFTWARE, DEVICE_MODE_HARDWARE}, {}, 0, {{HAL, SW}}},
-        {{5, DEVICE_MODE_SOFTWARE, DEVICE_MODE_HARDWARE}, {FakeGfx::deviceModeCall(D3DDEVTYPE_HAL, SW)}, 0,
+        {{5, DEVICE_MODE_SOFTWARE, DEVICE_MODE_HARDWARE},
+         {FakeGfx::deviceModeCall(D3DDEVTYPE_HAL, SW)},
+         0,
          {{HAL, SW}, {HAL, HW}}},
-        {{-1, DEVICE_MODE_MIXED, DEVICE_MODE_REFERENCE}, {FakeGfx::deviceModeCall(D3DDEVTYPE_HAL, MIXED)}, 0,
+        {{-1, DEVICE_MODE_MIXED, DEVICE_MODE_REFERENCE},
+         {FakeGfx::deviceModeCall(D3DDEVTYPE_HAL, MIXED)},
+         0,
          {{HAL, MIXED}, {REF, SW}}},
-        {{DEVICE_MODE_HARDWARE, DEVICE_MODE_MIXED, DEVICE_MODE_REFERENCE}, {"CreateDevice"}, -1,
+        {{DEVICE_MODE_HARDWARE, DEVICE_MODE_MIXED, DEVICE_MODE_REFERENCE},
+         {"CreateDevice"},
+         -1,
          {{HAL, HW}, {HAL, MIXED}, {REF, SW}}},
     };
     for (const Case& c : cases) {
@@ -128,13 +134,16 @@ TEST(GraphicsDeviceParameters, WindowedAndFullScreenForms)
     };
     plat::win::Window* const window = reinterpret_cast<plat::win::Window*>(0x1234);
     const Case cases[] = {
-        {1, {800, 600, D3DFMT_UNKNOWN, 1, D3DMULTISAMPLE_NONE, 0, D3DSWAPEFFECT_DISCARD, window, 1, 1, D3DFMT_D16, 0,
-             0, D3DPRESENT_INTERVAL_DEFAULT}},
-        {0, {800, 600, D3DFMT_X8R8G8B8, 1, D3DMULTISAMPLE_NONE, 0, D3DSWAPEFFECT_DISCARD, window, 0, 1, D3DFMT_D16, 0,
-             60, D3DPRESENT_INTERVAL_DEFAULT}},
+        {1,
+         {800, 600, D3DFMT_UNKNOWN, 1, D3DMULTISAMPLE_NONE, 0, D3DSWAPEFFECT_DISCARD, window, 1, 1, D3DFMT_D16, 0, 0,
+          D3DPRESENT_INTERVAL_DEFAULT}},
+        {0,
+         {800, 600, D3DFMT_X8R8G8B8, 1, D3DMULTISAMPLE_NONE, 0, D3DSWAPEFFECT_DISCARD, window, 0, 1, D3DFMT_D16, 0, 60,
+          D3DPRESENT_INTERVAL_DEFAULT}},
         // Only exactly 1 means windowed.
-        {2, {800, 600, D3DFMT_X8R8G8B8, 1, D3DMULTISAMPLE_NONE, 0, D3DSWAPEFFECT_DISCARD, window, 0, 1, D3DFMT_D16, 0,
-             60, D3DPRESENT_INTERVAL_DEFAULT}},
+        {2,
+         {800, 600, D3DFMT_X8R8G8B8, 1, D3DMULTISAMPLE_NONE, 0, D3DSWAPEFFECT_DISCARD, window, 0, 1, D3DFMT_D16, 0, 60,
+          D3DPRESENT_INTERVAL_DEFAULT}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.windowed);

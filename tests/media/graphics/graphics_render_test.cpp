@@ -81,8 +81,8 @@ protected:
     void setStartupStates()
     {
         const std::pair<std::uint32_t, std::uint32_t> states[] = {
-            {D3DRS_ALPHABLENDENABLE, 1},    {D3DRS_ZENABLE, D3DZB_TRUE},  {D3DRS_DITHERENABLE, 1},
-            {D3DRS_SPECULARENABLE, 0},      {D3DRS_NORMALIZENORMALS, 1},  {D3DRS_CULLMODE, D3DCULL_NONE},
+            {D3DRS_ALPHABLENDENABLE, 1}, {D3DRS_ZENABLE, D3DZB_TRUE}, {D3DRS_DITHERENABLE, 1},
+            {D3DRS_SPECULARENABLE, 0},   {D3DRS_NORMALIZENORMALS, 1}, {D3DRS_CULLMODE, D3DCULL_NONE},
             {D3DRS_COLORVERTEX, 1},
         };
         for (const auto& [state, value] : states) graphics->setRenderState(state, value);
@@ -147,14 +147,16 @@ protected:
 // A square facing the camera at depth z + 10, corners (x0, y0) and (x1, y1).
 std::vector<LitVertex> litSquare(float x0, float y0, float x1, float y1, float z)
 {
-    return {{x0, y0, z, 0, 0, -1, 0, 1}, {x0, y1, z, 0, 0, -1, 0, 0}, {x1, y1, z, 0, 0, -1, 1, 0},
+    return {{x0, y0, z, 0, 0, -1, 0, 1},
+            {x0, y1, z, 0, 0, -1, 0, 0},
+            {x1, y1, z, 0, 0, -1, 1, 0},
             {x1, y0, z, 0, 0, -1, 1, 1}};
 }
 
 std::vector<ColourVertex> colourSquare(float x0, float y0, float x1, float y1, std::uint32_t diffuse)
 {
-    return {{x0, y0, 0, diffuse, 0, 0}, {x0, y1, 0, diffuse, 0, 0}, {x1, y1, 0, diffuse, 0, 0},
-            {x1, y0, 0, diffuse, 0, 0}};
+    return {
+        {x0, y0, 0, diffuse, 0, 0}, {x0, y1, 0, diffuse, 0, 0}, {x1, y1, 0, diffuse, 0, 0}, {x1, y0, 0, diffuse, 0, 0}};
 }
 
 }  // namespace
@@ -212,12 +214,14 @@ TEST_F(GraphicsRender, LitFoggedTexturedQuadsAdditiveBlendCullingSpriteAndText)
     // Culling counter-clockwise keeps only the triangle seen clockwise.
     opaque.apply();
     graphics->setRenderState(D3DRS_CULLMODE, D3DCULL_CCW);
-    draw(std::vector<ColourVertex>{{2, -2, 0, 0xFFFF0000, 0, 0}, {4, -4, 0, 0xFFFF0000, 0, 0},
-                                   {2, -4, 0, 0xFFFF0000, 0, 0}},
-         COLOUR_FVF, D3DPT_TRIANGLELIST, 1);
-    draw(std::vector<ColourVertex>{{-5, -2, 0, 0xFFFF0000, 0, 0}, {-5, -4, 0, 0xFFFF0000, 0, 0},
-                                   {-3, -4, 0, 0xFFFF0000, 0, 0}},
-         COLOUR_FVF, D3DPT_TRIANGLELIST, 1);
+    draw(
+        std::vector<ColourVertex>{
+            {2, -2, 0, 0xFFFF0000, 0, 0}, {4, -4, 0, 0xFFFF0000, 0, 0}, {2, -4, 0, 0xFFFF0000, 0, 0}},
+        COLOUR_FVF, D3DPT_TRIANGLELIST, 1);
+    draw(
+        std::vector<ColourVertex>{
+            {-5, -2, 0, 0xFFFF0000, 0, 0}, {-5, -4, 0, 0xFFFF0000, 0, 0}, {-3, -4, 0, 0xFFFF0000, 0, 0}},
+        COLOUR_FVF, D3DPT_TRIANGLELIST, 1);
     graphics->setRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
 
     // 2D: a green image at (600, 40) twice its 16 pixels, and a line of text.
@@ -241,12 +245,12 @@ TEST_F(GraphicsRender, LitFoggedTexturedQuadsAdditiveBlendCullingSpriteAndText)
     EXPECT_FALSE(png.empty());
     graphics->present(nullptr, nullptr, nullptr, nullptr);
 
-    expectColour(190, 100, Rgb{143, 72, 64});    // near: lit, 1/4 fogged, the image's top half up
+    expectColour(190, 100, Rgb{143, 72, 64});  // near: lit, 1/4 fogged, the image's top half up
     expectColour(190, 200, Rgb{143, 143, 207});
-    expectColour(480, 220, Rgb{0, 0, 255});     // far: all fog
+    expectColour(480, 220, Rgb{0, 0, 255});      // far: all fog
     expectColour(400, 420, Rgb{160, 160, 160});  // additive
-    expectColour(540, 500, Rgb{255, 0, 0});     // clockwise on screen: kept
-    expectColour(130, 500, grey);               // counter-clockwise: culled
+    expectColour(540, 500, Rgb{255, 0, 0});      // clockwise on screen: kept
+    expectColour(130, 500, grey);                // counter-clockwise: culled
     expectColour(616, 56, Rgb{0, 255, 0});
     expectColour(634, 56, grey);
     expectColour(616, 74, grey);
@@ -291,8 +295,8 @@ TEST_F(GraphicsRender, ViewportsLimitClearsAndClipSpritesDrawnInWholeWindowPixel
     graphics->endScene();
     readBack();
 
-    expectColour(400, 100, Rgb{0, 0, 0});     // the upper half was not cleared
-    expectColour(400, 450, Rgb{0, 0, 255});   // the lower half was
+    expectColour(400, 100, Rgb{0, 0, 0});      // the upper half was not cleared
+    expectColour(400, 450, Rgb{0, 0, 255});    // the lower half was
     expectColour(140, 310, Rgb{255, 255, 0});  // the sprite inside the viewport
     expectColour(140, 290, Rgb{0, 0, 0});      // and clipped outside it
     expectColour(185, 310, Rgb{0, 0, 255});

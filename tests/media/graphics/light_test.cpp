@@ -107,8 +107,14 @@ TEST_F(LightTest, DestroyingOrMakingAnyLightForgetsWhatWasSent)
     Light light = make();
     const std::function<void()> forgetters[] = {
         [] { Light temporary; },
-        [this] { Light other; other.init(device()); },
-        [] { Light other; other.reset(); },
+        [this] {
+            Light other;
+            other.init(device());
+        },
+        [] {
+            Light other;
+            other.reset();
+        },
     };
     for (const auto& forget : forgetters) {
         light.apply();

@@ -17,13 +17,17 @@ TEST_F(FakeDeviceTest, PresentationParametersAreCheckedBeforeADeviceIsMade)
     } cases[] = {
         {"as the game asks", [](PresentParameters&) {}, D3DDEVTYPE_HAL, D3DCREATE_SOFTWARE_VERTEXPROCESSING, D3D_OK},
         {"reference device", [](PresentParameters&) {}, D3DDEVTYPE_REF, D3DCREATE_SOFTWARE_VERTEXPROCESSING, D3D_OK},
-        {"full screen", [](PresentParameters& p) { p.windowed = 0; p.backBufferFormat = D3DFMT_X8R8G8B8;
-                                                   p.fullScreenRefreshRateInHz = 60; },
+        {"full screen",
+         [](PresentParameters& p) {
+             p.windowed = 0;
+             p.backBufferFormat = D3DFMT_X8R8G8B8;
+             p.fullScreenRefreshRateInHz = 60;
+         },
          D3DDEVTYPE_HAL, D3DCREATE_MIXED_VERTEXPROCESSING, D3D_OK},
         {"full screen of unknown format", [](PresentParameters& p) { p.windowed = 0; }, D3DDEVTYPE_HAL,
          D3DCREATE_HARDWARE_VERTEXPROCESSING, D3DERR_INVALIDCALL},
-        {"windowed with a refresh rate", [](PresentParameters& p) { p.fullScreenRefreshRateInHz = 60; },
-         D3DDEVTYPE_HAL, D3DCREATE_SOFTWARE_VERTEXPROCESSING, D3DERR_INVALIDCALL},
+        {"windowed with a refresh rate", [](PresentParameters& p) { p.fullScreenRefreshRateInHz = 60; }, D3DDEVTYPE_HAL,
+         D3DCREATE_SOFTWARE_VERTEXPROCESSING, D3DERR_INVALIDCALL},
         {"multisampling", [](PresentParameters& p) { p.multiSampleType = 2; }, D3DDEVTYPE_HAL,
          D3DCREATE_SOFTWARE_VERTEXPROCESSING, D3DERR_NOTAVAILABLE},
         {"no swap effect", [](PresentParameters& p) { p.swapEffect = 0; }, D3DDEVTYPE_HAL,
@@ -61,7 +65,8 @@ TEST_F(FakeDeviceTest, AWindowedBackBufferOfSizeZeroTakesTheClientAreaAndTheReco
     p.backBufferWidth = p.backBufferHeight = 0;
     p.backBufferCount = 0;
     Device* made = nullptr;
-    ASSERT_EQ(direct3D->createDevice(0, D3DDEVTYPE_HAL, window, D3DCREATE_SOFTWARE_VERTEXPROCESSING, &p, &made), D3D_OK);
+    ASSERT_EQ(direct3D->createDevice(0, D3DDEVTYPE_HAL, window, D3DCREATE_SOFTWARE_VERTEXPROCESSING, &p, &made),
+              D3D_OK);
     EXPECT_EQ(made->backBufferWidth(), 800u);  // the 806 x 629 window's client area
     EXPECT_EQ(made->backBufferHeight(), 600u);
     EXPECT_EQ(p.backBufferWidth, 800u);
@@ -80,7 +85,8 @@ TEST_F(FakeDeviceTest, TestsChooseTheCapsAndRefuseModes)
     EXPECT_EQ(direct3D->createDevice(0, D3DDEVTYPE_HAL, window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p, &made),
               plat::FAIL);
     EXPECT_EQ(made, nullptr);
-    ASSERT_EQ(direct3D->createDevice(0, D3DDEVTYPE_REF, window, D3DCREATE_SOFTWARE_VERTEXPROCESSING, &p, &made), D3D_OK);
+    ASSERT_EQ(direct3D->createDevice(0, D3DDEVTYPE_REF, window, D3DCREATE_SOFTWARE_VERTEXPROCESSING, &p, &made),
+              D3D_OK);
     Caps caps;
     ASSERT_EQ(made->getDeviceCaps(&caps), D3D_OK);
     EXPECT_EQ(caps.maxVertexBlendMatrixIndex, 7u);

@@ -41,14 +41,17 @@ TEST_F(FakeDeviceTest, TextureCreationIsChecked)
     const struct {
         std::uint32_t width, height, levels, usage, format;
     } refused[] = {
-        {0, 4, 1, 0, D3DFMT_A8R8G8B8},      {4097, 4, 1, 0, D3DFMT_A8R8G8B8}, {4, 4, 4, 0, D3DFMT_A8R8G8B8},
-        {4, 4, 1, 0, D3DFMT_R5G6B5},        {4, 4, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8},
+        {0, 4, 1, 0, D3DFMT_A8R8G8B8},
+        {4097, 4, 1, 0, D3DFMT_A8R8G8B8},
+        {4, 4, 4, 0, D3DFMT_A8R8G8B8},
+        {4, 4, 1, 0, D3DFMT_R5G6B5},
+        {4, 4, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8},
     };
     for (const auto& r : refused) {
         Texture* texture = reinterpret_cast<Texture*>(0x1);
-        EXPECT_EQ(device->createTexture(r.width, r.height, r.levels, r.usage, r.format, D3DPOOL_MANAGED, &texture,
-                                        nullptr),
-                  D3DERR_INVALIDCALL);
+        EXPECT_EQ(
+            device->createTexture(r.width, r.height, r.levels, r.usage, r.format, D3DPOOL_MANAGED, &texture, nullptr),
+            D3DERR_INVALIDCALL);
         EXPECT_EQ(texture, nullptr);
     }
     host.faults().failOnce("CreateTexture", D3DERR_OUTOFVIDEOMEMORY);

@@ -59,7 +59,9 @@ TEST_F(TextureLoaderTest, SizesFromTheFileOrAsked)
         std::uint32_t width, height;
         std::uint32_t textureW, textureH;
     } cases[] = {
-        {D3DX_DEFAULT, D3DX_DEFAULT, 8, 4}, {0, 0, 8, 4}, {D3DX_DEFAULT_NONPOW2, D3DX_DEFAULT_NONPOW2, 6, 3},
+        {D3DX_DEFAULT, D3DX_DEFAULT, 8, 4},
+        {0, 0, 8, 4},
+        {D3DX_DEFAULT_NONPOW2, D3DX_DEFAULT_NONPOW2, 6, 3},
         {4, 2, 4, 2},  // cut, not scaled
     };
     for (const auto& c : cases) {
