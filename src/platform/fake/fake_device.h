@@ -7,7 +7,7 @@ namespace plat::fake {
 class FakeGfx;
 
 // The recording device: each call goes through the fault plan into the log
-// under its original name, and each draw and clear is kept with its state.
+// under the Direct3D 9 name, and each draw and clear is kept with its state.
 class FakeDevice final : public gfx::Device {
 public:
     FakeDevice(const gfx::DeviceCreation& creation, FakeGfx& gfx);

@@ -29,7 +29,7 @@ struct DeviceCreation {
 };
 
 // The rendering device. It keeps every state it is told, checks each call
-// the way the original did, and at each draw gathers the effective state
+// as Direct3D 9 does, and at each draw gathers the effective state
 // and the vertices for its back end; the back ends only clear, draw and
 // present.
 class Device : public RefCounted {

@@ -85,7 +85,7 @@ Result Direct3D::createDevice(std::uint32_t adapter, std::uint32_t deviceType, w
     if (creation.parameters.backBufferFormat == D3DFMT_UNKNOWN) creation.parameters.backBufferFormat = D3DFMT_X8R8G8B8;
     if (creation.parameters.backBufferCount == 0) creation.parameters.backBufferCount = 1;
     const Result made = makeDevice(creation, device);
-    // The caller's record tells what was made, as the original filled it in.
+    // The caller's record tells what was made, as Direct3D 9 fills it in.
     if (succeeded(made)) *parameters = creation.parameters;
     return made;
 }

@@ -11,8 +11,7 @@
 namespace plat::gfx {
 
 // The root object of the graphics stand-in: one adapter, on which it makes
-// devices after checking the presentation parameters the way the original
-// did.
+// devices after checking the presentation parameters as Direct3D 9 does.
 class Direct3D : public RefCounted {
 public:
     std::uint32_t getAdapterCount() const { return 1; }

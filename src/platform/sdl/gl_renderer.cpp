@@ -205,7 +205,7 @@ void GlRenderer::applyPipeline(const gfx::DrawState& s)
         glDisable(GL_BLEND);
     }
 
-    // Depth writes happen only with the depth test on, as in the original.
+    // Depth writes happen only with the depth test on, as in Direct3D 9.
     if (s.zEnable) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(compareFunction(s.zFunc));
