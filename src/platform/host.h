@@ -6,6 +6,8 @@ namespace win { class System; }
 namespace input { class Backend; }
 namespace dsound { class System; }
 namespace dmusic { class System; }
+namespace gfx { class Backend; }
+namespace gfxx { class Library; }
 
 // The process-wide provider of the root objects: the real one over SDL is
 // installed by main, a fake one by each test.
@@ -16,6 +18,8 @@ public:
     virtual input::Backend& input() = 0;
     virtual dsound::System& dsound() = 0;
     virtual dmusic::System& dmusic() = 0;
+    virtual gfx::Backend& gfx() = 0;
+    virtual gfxx::Library& gfxx() = 0;
 };
 
 // Installing replaces nothing: a host must be uninstalled before another one

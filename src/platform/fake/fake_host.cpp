@@ -4,7 +4,8 @@
 
 namespace plat::fake {
 
-FakeHost::FakeHost() : win_(log_, faults_, clock_), input_(log_, faults_, clock_)
+FakeHost::FakeHost()
+    : win_(log_, faults_, clock_), input_(log_, faults_, clock_), gfx_(log_, faults_, clock_), gfxx_(log_, faults_)
 {
     installHost(*this);
     crt::srand(1);  // every test sees the sequence of a fresh process

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/fake/call_log.h"
-#include "platform/fake/fake_input.h"
 #include "platform/fake/call_recorder.h"
 #include "platform/fake/fake_dmusic.h"
 #include "platform/fake/fake_dsound.h"
+#include "platform/fake/fake_gfx.h"
+#include "platform/fake/fake_gfxx.h"
+#include "platform/fake/fake_input.h"
 #include "platform/fake/fake_win_system.h"
 #include "platform/fake/fault_plan.h"
 #include "platform/fake/virtual_clock.h"
@@ -25,6 +27,8 @@ public:
     FakeInput& input() override { return input_; }
     FakeDirectSoundSystem& dsound() override { return dsound_; }
     FakeDirectMusicSystem& dmusic() override { return dmusic_; }
+    FakeGfx& gfx() override { return gfx_; }
+    FakeGfxx& gfxx() override { return gfxx_; }
 
     CallLog& log() { return log_; }
     FaultPlan& faults() { return faults_; }
@@ -39,6 +43,8 @@ private:
     CallRecorder audioRecorder_{log_, faults_};
     FakeDirectSoundSystem dsound_{audioRecorder_};
     FakeDirectMusicSystem dmusic_{audioRecorder_};
+    FakeGfx gfx_;
+    FakeGfxx gfxx_;
 };
 
 }  // namespace plat::fake

@@ -6,6 +6,8 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_events.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_gfx.h"
+#include "platform/sdl/sdl_gfxx.h"
 #include "platform/sdl/sdl_win_system.h"
 
 namespace plat::sdl {
@@ -29,6 +31,8 @@ public:
     SdlInput& input() override { return input_; }
     dsound::System& dsound() override { return audio_.dsound(); }
     dmusic::System& dmusic() override { return audio_.dmusic(); }
+    SdlGfx& gfx() override { return gfx_; }
+    SdlGfxx& gfxx() override { return gfxx_; }
     SdlEvents& events() { return events_; }
 
 private:
@@ -38,6 +42,8 @@ private:
     SdlWinSystem win_;
     SdlInput input_;
     SdlAudio audio_;
+    SdlGfx gfx_;
+    SdlGfxx gfxx_;
 };
 
 }  // namespace plat::sdl
