@@ -20,6 +20,8 @@ struct MotionStyle {
     float liveliness = 1.0f;
 };
 
+enum class Companion { NONE, ORB, DOLL };
+
 // Everything that makes one fighter's files.
 struct FighterSpec {
     std::string folder;  // below material/character/
@@ -30,6 +32,7 @@ struct FighterSpec {
     std::array<std::array<int, 3>, MESH_COUNT> materialMap;
     std::array<Palette, COLOUR_VARIANTS> palettes;
     MotionStyle motion;
+    Companion companion = Companion::NONE;
     std::function<Figure()> build;
 };
 

@@ -140,6 +140,7 @@ FighterSpec kestaSpec()
     spec.palettes = {normalColours(), anotherColours()};
     spec.motion.walkLoopStart = 11;
     spec.motion.knockdownEnd = 100;
+    spec.companion = Companion::ORB;
     spec.build = buildKesta;
     return spec;
 }

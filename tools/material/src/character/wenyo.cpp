@@ -158,6 +158,7 @@ FighterSpec wenyoSpec()
     spec.motion.walkLoopStart = 10;
     spec.motion.knockdownEnd = 99;
     spec.motion.strikingSide = 1;
+    spec.companion = Companion::DOLL;
     spec.build = buildWenyo;
     return spec;
 }
