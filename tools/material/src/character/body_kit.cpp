@@ -185,7 +185,8 @@ void BodyKit::leg(int side, const PaintFn& legwear, const PaintFn& shoe)
     s.sides = 9;
     mesh_.sweep(part, s, rigid(shinBone));
     const int foot = mesh_.addPart(textures_.body, {30, 24}, shoe);
-    mesh_.ellipsoid(foot, ankle + Vec3{0, -0.008f, -0.035f}, {0.038f, 0.034f, 0.075f}, 10, 6, rigid(footBone));
+    // The sole rests on the ground.
+    mesh_.ellipsoid(foot, {ankle.x, 0.034f, ankle.z - 0.035f}, {0.038f, 0.034f, 0.075f}, 10, 6, rigid(footBone));
 }
 
 void BodyKit::bow(Vec3 centre, float size, Swatch color, Vec3 facing, const SkinFn& skin, int texture)

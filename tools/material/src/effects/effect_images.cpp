@@ -1,6 +1,7 @@
 #include "effects/effect_images.h"
 
 #include <cmath>
+#include <functional>
 
 #include "core/random.h"
 #include "effects/glow_canvas.h"
@@ -11,25 +12,54 @@ namespace material {
 
 Image particleSheet()
 {
+    // Each spark is painted in its own 16x16 cell and faded out before the
+    // cell's border, so filtering never pulls a neighbour's light in.
+    const std::function<void(Image&, Vec2)> sparks[8] = {
+        [](Image& c, Vec2 m) {  // round glow
+            addSpot(c, m, 3.0f, rgb(0xFFF4C0));
+            addSpot(c, m, 1.4f, rgb(0xFFFFFF));
+        },
+        [](Image& c, Vec2 m) {  // four-point sparkle
+            glow(c, star(m, 4, 6.0f, 1.2f), rgb(0xFFA030), 0.8f);
+            addSpot(c, m, 1.6f, rgb(0xFFFFFF));
+        },
+        [](Image& c, Vec2 m) {  // diamond
+            glow(c, polygon({m + Vec2{0, -5.5f}, m + Vec2{3.5f, 0}, m + Vec2{0, 5.5f}, m + Vec2{-3.5f, 0}}), rgb(0x40D8FF), 0.7f);
+            addSpot(c, m, 1.5f, rgb(0xFFFFFF));
+        },
+        [](Image& c, Vec2 m) {  // soft pink glow
+            addSpot(c, m, 3.4f, rgb(0xFF60C0));
+            addSpot(c, m, 1.5f, rgb(0xFFFFFF));
+        },
+        [](Image& c, Vec2 m) {  // ring with a dot
+            glow(c, ring(m, 3.2f, 0.6f), rgb(0x60FF80), 0.7f);
+            addSpot(c, m, 1.0f, rgb(0xFFFFFF));
+        },
+        [](Image& c, Vec2 m) {  // cross
+            glow(c, unite(box(m, {5.0f, 0.7f}), box(m, {0.7f, 5.0f})), rgb(0xC070FF), 0.7f);
+            addSpot(c, m, 1.2f, rgb(0xFFFFFF));
+        },
+        [](Image& c, Vec2 m) {  // small blue dot
+            addSpot(c, m, 2.4f, rgb(0x5080FF));
+            addSpot(c, m, 1.0f, rgb(0xFFFFFF));
+        },
+        [](Image& c, Vec2 m) {  // eight-point burst
+            glow(c, star(m, 8, 6.0f, 1.3f), rgb(0xFFFFFF), 0.7f);
+            addSpot(c, m, 1.8f, rgb(0xFFF0A0));
+        },
+    };
     Image img = glowCanvas(64, 32);
-    const auto cell = [](int k) { return Vec2{8.0f + 16.0f * static_cast<float>(k % 4), 8.0f + 16.0f * static_cast<float>(k / 4)}; };
-    // Round glow, four-point sparkle, diamond, soft pink glow.
-    addSpot(img, cell(0), 3.2f, rgb(0xFFF4C0));
-    addSpot(img, cell(0), 1.4f, rgb(0xFFFFFF));
-    glow(img, star(cell(1), 4, 7.0f, 1.2f), rgb(0xFFA030), 0.9f);
-    addSpot(img, cell(1), 1.6f, rgb(0xFFFFFF));
-    glow(img, polygon({cell(2) + Vec2{0, -6.5f}, cell(2) + Vec2{4, 0}, cell(2) + Vec2{0, 6.5f}, cell(2) + Vec2{-4, 0}}),
-         rgb(0x40D8FF), 0.8f);
-    addSpot(img, cell(2), 1.5f, rgb(0xFFFFFF));
-    addSpot(img, cell(3), 4.0f, rgb(0xFF60C0));
-    addSpot(img, cell(3), 1.5f, rgb(0xFFFFFF));
-    // Ring, cross, small blue dot, eight-point burst.
-    glow(img, ring(cell(4), 4.5f, 0.6f), rgb(0x60FF80), 0.8f);
-    glow(img, unite(box(cell(5), {6.0f, 0.8f}), box(cell(5), {0.8f, 6.0f})), rgb(0xC070FF), 0.8f);
-    addSpot(img, cell(6), 2.6f, rgb(0x5080FF));
-    addSpot(img, cell(6), 1.0f, rgb(0xFFFFFF));
-    glow(img, star(cell(7), 8, 7.2f, 1.4f), rgb(0xFFFFFF), 0.8f);
-    addSpot(img, cell(7), 2.0f, rgb(0xFFF0A0));
+    for (int k = 0; k < 8; ++k) {
+        Image cell = glowCanvas(16, 16);
+        sparks[k](cell, {8, 8});
+        const int ox = 16 * (k % 4), oy = 16 * (k / 4);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const float r = length(Vec2{static_cast<float>(x) + 0.5f - 8.0f, static_cast<float>(y) + 0.5f - 8.0f});
+                const Color c = shade(cell.at(x, y), smoothstep(7.5f, 5.0f, r));
+                img.at(ox + x, oy + y) = {c.r, c.g, c.b, 1.0f};
+            }
+    }
     return img;
 }
 

@@ -58,6 +58,9 @@ Image spellOverlay(const FighterLook& look)
             Color& c = img.at(x, y);
             c.a = std::max(c.a, std::max({c.r, c.g, c.b}) * 0.8f);
         }
+    // Only the frame and its outer glow: the card inside stays clear.
+    for (int y = 9; y < 39; ++y)
+        for (int x = 6; x < 250; ++x) img.at(x, y) = {0, 0, 0, 0};
     fill(img, frame, edge);
     for (float x : {4.0f, 252.0f})
         for (float y : {5.0f, 42.0f}) fill(img, polygon({{x, y - 5}, {x + 5, y}, {x, y + 5}, {x - 5, y}}), rgb(0xFFFFFF));

@@ -96,7 +96,8 @@ Image characterPortrait(FighterCache& fighter, const FighterLook& look)
     for (int y = 0; y < 600; ++y)
         for (int x = 0; x < 400; ++x) {
             const float dx = (static_cast<float>(x) - 200.0f) / 190.0f, dy = (static_cast<float>(y) - 300.0f) / 290.0f;
-            const float k = std::exp(-(dx * dx + dy * dy) * 2.2f);
+            // Fades to nothing before the region's border.
+            const float k = std::fmax(0.0f, std::exp(-(dx * dx + dy * dy) * 2.2f) - 0.03f);
             img.at(x, y) = withAlpha(mix(look.main, look.accent, 0.3f), 0.55f * k);
         }
     const Image figure = renderPieces(withCompanion(fighter, 0, 15.0f), lookAt(0.8f, 7.0f, 32.0f, 14.0f, 400.0f / 600.0f),
