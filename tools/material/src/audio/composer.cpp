@@ -54,14 +54,14 @@ std::array<int, 3> chordTones(const Chord& c)
 
 class Melody {
 public:
-    Melody(const ThemeSpec& spec) : spec_(spec), pitch_(spec.key) {}
+    Melody(const ThemeDesign& design) : design_(design), pitch_(design.key) {}
 
     // A note of the mode `steps` scale degrees from the current pitch.
     int stepFrom(int pitch, int steps) const
     {
         int degree = 0, octave = 0;
         locate(pitch, degree, octave);
-        const int n = static_cast<int>(spec_.scale.size());
+        const int n = static_cast<int>(design_.scale.size());
         int d = degree + steps;
         while (d < 0) {
             d += n;
@@ -71,7 +71,7 @@ public:
             d -= n;
             ++octave;
         }
-        return spec_.key + 12 * octave + spec_.scale[static_cast<std::size_t>(d)];
+        return design_.key + 12 * octave + design_.scale[static_cast<std::size_t>(d)];
     }
 
     // The chord tone nearest to `pitch`, looking only upward (direction 1),
@@ -81,7 +81,7 @@ public:
         int best = pitch, bestDistance = 99;
         for (int tone : chordTones(chord))
             for (int octave = -2; octave <= 2; ++octave) {
-                const int p = spec_.key + tone + 12 * octave;
+                const int p = design_.key + tone + 12 * octave;
                 if ((direction > 0 && p < pitch) || (direction < 0 && p > pitch)) continue;
                 if (std::abs(p - pitch) < bestDistance) {
                     best = p;
@@ -100,15 +100,15 @@ public:
         for (std::size_t i = 0; i < n; ++i) {
             const Step& step = (*motif.rhythm)[i];
             const int bar = firstBar + step.onset / 8;
-            const Chord& chord = spec_.chords[static_cast<std::size_t>(bar) % spec_.chords.size()];
+            const Chord& chord = design_.chords[static_cast<std::size_t>(bar) % design_.chords.size()];
             int p = stepFrom(pitch_, motif.moves[i]);
             // Keep inside a singable range.
-            if (p > spec_.key + 16) p = stepFrom(p, -3);
-            if (p < spec_.key - 3) p = stepFrom(p, 3);
+            if (p > design_.key + 16) p = stepFrom(p, -3);
+            if (p < design_.key - 3) p = stepFrom(p, 3);
             const bool strong = step.onset % 4 == 0;
             const int move = motif.moves[i];
             if (strong) p = nearestChordTone(p, chord, move > 0 ? 1 : (move < 0 ? -1 : 0));
-            if (cadence && i + 1 == n) p = nearestChordTone(spec_.key, {0, false, false});
+            if (cadence && i + 1 == n) p = nearestChordTone(design_.key, {0, false, false});
             pitch_ = p;
             const float beat = static_cast<float>(firstBar * 4) + static_cast<float>(step.onset) * 0.5f;
             const float held = static_cast<float>(step.length) * 0.5f * 0.92f;
@@ -119,25 +119,25 @@ public:
 private:
     void locate(int pitch, int& degree, int& octave) const
     {
-        const int rel = pitch - spec_.key;
+        const int rel = pitch - design_.key;
         octave = static_cast<int>(std::floor(static_cast<float>(rel) / 12.0f));
         const int within = rel - 12 * octave;
         degree = 0;
-        for (std::size_t i = 0; i < spec_.scale.size(); ++i)
-            if (spec_.scale[i] <= within) degree = static_cast<int>(i);
+        for (std::size_t i = 0; i < design_.scale.size(); ++i)
+            if (design_.scale[i] <= within) degree = static_cast<int>(i);
     }
 
-    const ThemeSpec& spec_;
+    const ThemeDesign& design_;
     int pitch_;
 };
 
-void writeDrums(const ThemeSpec& spec, Score& score)
+void writeDrums(const ThemeDesign& design, Score& score)
 {
-    const int bars = static_cast<int>(spec.chords.size());
+    const int bars = static_cast<int>(design.chords.size());
     const auto hit = [&](float beat, Drum drum, float v) { score.drums.push_back({beat, drum, v}); };
     for (int bar = 0; bar < bars; ++bar) {
         const float b = static_cast<float>(bar * 4);
-        switch (spec.groove) {
+        switch (design.groove) {
         case Groove::NONE: break;
         case Groove::GENTLE:
             hit(b, Drum::KICK, 0.7f);
@@ -171,17 +171,17 @@ void writeDrums(const ThemeSpec& spec, Score& score)
 
 }  // namespace
 
-Score compose(const ThemeSpec& spec)
+Score compose(const ThemeDesign& design)
 {
     Score score;
-    score.tempo = spec.tempo;
-    score.bars = static_cast<int>(spec.chords.size());
-    score.reverb = spec.reverb;
-    Random random(spec.seed);
+    score.tempo = design.tempo;
+    score.bars = static_cast<int>(design.chords.size());
+    score.reverb = design.reverb;
+    Random random(design.seed);
 
     // Melody: phrases of two bars from three motifs, A A' B A | C C' B A.
-    Track melody{spec.lead, 0.5f, 0.1f, {}};
-    Melody writer(spec);
+    Track melody{design.lead, 0.5f, 0.1f, {}};
+    Melody writer(design);
     const Motif a = makeMotif(random), b = makeMotif(random), c = makeMotif(random);
     Motif aVaried = a;
     for (int& m : aVaried.moves)
@@ -189,25 +189,25 @@ Score compose(const ThemeSpec& spec)
     const std::array<const Motif*, 8> form = {&a, &aVaried, &b, &a, &c, &c, &b, &aVaried};
     for (int p = 0; p < score.bars / 2; ++p) {
         const Motif& motif = *form[static_cast<std::size_t>(p % 8)];
-        const Chord& chord = spec.chords[static_cast<std::size_t>(p * 2) % spec.chords.size()];
+        const Chord& chord = design.chords[static_cast<std::size_t>(p * 2) % design.chords.size()];
         // Each phrase opens in its own register: the answers and the middle
         // section higher than the statement.
-        if (&motif != &a) writer.moveTo(spec.key + (&motif == &aVaried ? 4 : 9), chord);
-        else writer.moveTo(spec.key, chord);
+        if (&motif != &a) writer.moveTo(design.key + (&motif == &aVaried ? 4 : 9), chord);
+        else writer.moveTo(design.key, chord);
         writer.phrase(motif, p * 2, p % 4 == 3, melody.notes);
     }
     score.tracks.push_back(melody);
 
-    Track harmony{spec.harmony, 0.22f, -0.2f, {}};
+    Track harmony{design.harmony, 0.22f, -0.2f, {}};
     Track bass{Instrument::BASS, 0.55f, 0.0f, {}};
-    Track arpeggio{spec.arpeggio, 0.2f, 0.45f, {}};
+    Track arpeggio{design.arpeggio, 0.2f, 0.45f, {}};
     for (int bar = 0; bar < score.bars; ++bar) {
-        const Chord& chord = spec.chords[static_cast<std::size_t>(bar)];
+        const Chord& chord = design.chords[static_cast<std::size_t>(bar)];
         const auto tones = chordTones(chord);
         const float start = static_cast<float>(bar * 4);
-        for (int tone : tones) harmony.notes.push_back({start, 3.9f, static_cast<float>(spec.key - 12 + tone), 0.6f});
-        const float root = static_cast<float>(spec.key - 24 + chord.root);
-        switch (spec.bass) {
+        for (int tone : tones) harmony.notes.push_back({start, 3.9f, static_cast<float>(design.key - 12 + tone), 0.6f});
+        const float root = static_cast<float>(design.key - 24 + chord.root);
+        switch (design.bass) {
         case BassLine::HELD: bass.notes.push_back({start, 3.8f, root, 0.8f}); break;
         case BassLine::ROOTS:
             for (int q = 0; q < 4; ++q)
@@ -219,17 +219,17 @@ Score compose(const ThemeSpec& spec)
                                       e % 2 == 0 ? 0.9f : 0.7f});
             break;
         }
-        const int per = spec.fastArpeggio ? 16 : 8;
+        const int per = design.fastArpeggio ? 16 : 8;
         const float step = 4.0f / static_cast<float>(per);
         for (int k = 0; k < per; ++k) {
             const int tone = tones[static_cast<std::size_t>(k % 3)] + 12 * ((k / 3) % 2);
-            arpeggio.notes.push_back({start + step * static_cast<float>(k), step * 0.9f, static_cast<float>(spec.key + tone), 0.55f});
+            arpeggio.notes.push_back({start + step * static_cast<float>(k), step * 0.9f, static_cast<float>(design.key + tone), 0.55f});
         }
     }
     score.tracks.push_back(harmony);
     score.tracks.push_back(bass);
     score.tracks.push_back(arpeggio);
-    writeDrums(spec, score);
+    writeDrums(design, score);
     return score;
 }
 

@@ -19,7 +19,7 @@ enum class BassLine { HELD, ROOTS, OCTAVES };
 // What a theme is made of: its key and mode, tempo, one chord per bar, its
 // instruments and feel. The melody is written from the seed: short motifs
 // that follow the chords, repeated and varied in phrases.
-struct ThemeSpec {
+struct ThemeDesign {
     int key = 60;  // MIDI note of the tonic in the melody's octave
     std::vector<int> scale;
     float tempo = 120.0f;
@@ -34,6 +34,6 @@ struct ThemeSpec {
     float reverb = 0.25f;
 };
 
-Score compose(const ThemeSpec& spec);
+Score compose(const ThemeDesign& design);
 
 }  // namespace material

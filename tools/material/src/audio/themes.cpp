@@ -16,9 +16,9 @@ const std::vector<int> MIXOLYDIAN = {0, 2, 4, 5, 7, 9, 10};
 constexpr Chord I{0}, ii{2, true}, iii{4, true}, IV{5}, V{7}, vi{9, true};
 constexpr Chord i{0, true}, iidim{2, false, true}, III{3}, iv{5, true}, v{7, true}, VI{8}, VII{10};
 
-ThemeSpec spec(int index)
+ThemeDesign design(int index)
 {
-    ThemeSpec s;
+    ThemeDesign s;
     switch (index) {
     case 0:  // title: calm and wondering
         s.key = 62;
@@ -109,7 +109,7 @@ const char* themeFile(int index)
 
 Stereo themeAudio(int index)
 {
-    Stereo loop = renderLoop(compose(spec(index)));
+    Stereo loop = renderLoop(compose(design(index)));
     loop.normalize(0.85f);
     const std::size_t lead = samplesOf(LOOP_START_SECONDS);
     Stereo file(lead + loop.size());

@@ -83,7 +83,7 @@ Model orbModel(const Figure& figure)
 {
     Model model = figure.model;
     model.meshName = "orb_mesh";
-    model.mesh.materials = {MaterialSpec{{1, 1, 1, 1}, "maga.tga"}};
+    model.mesh.materials = {MeshMaterial{{1, 1, 1, 1}, "maga.tga"}};
     model.animation = loop(model.skeleton, 100, [](int, float phase) {
         const float a = 2.0f * PI * phase;
         return Mat4::rotationZ(radians(12.0f * std::sin(a))) * Mat4::rotationY(a) *
@@ -157,7 +157,7 @@ Model dollModel(const Figure& figure)
 {
     Model model = figure.model;
     model.meshName = "doll_mesh";
-    model.mesh.materials = {MaterialSpec{{1, 1, 1, 1}, "doll.tga"}};
+    model.mesh.materials = {MeshMaterial{{1, 1, 1, 1}, "doll.tga"}};
     model.animation = loop(model.skeleton, 60, [](int bone, float phase) {
         const float a = 2.0f * PI * phase;
         switch (bone) {

@@ -175,19 +175,19 @@ Figure buildDorvia()
 
 }  // namespace
 
-FighterSpec dorviaSpec()
+FighterDesign dorviaDesign()
 {
-    FighterSpec spec;
-    spec.folder = "02_dorvia";
-    spec.number = "02";
-    spec.textureFiles = {{{"dorvia_body.tga", "dorvia_face.tga", "houki.tga"},
+    FighterDesign design;
+    design.folder = "02_dorvia";
+    design.number = "02";
+    design.textureFiles = {{{"dorvia_body.tga", "dorvia_face.tga", "houki.tga"},
                           {"dorvia_body_another.tga", "dorvia_face_another.tga", "houki_another.tga"}}};
-    spec.materialMap = {{{0, 1, 2}, {2, 0, 1}, {2, 0, 1}, {2, 0, 1}, {1, 0, 2}, {1, 0, 2}}};
-    spec.palettes = {normalColours(), anotherColours()};
-    spec.motion.walkLoopStart = 10;
-    spec.motion.knockdownEnd = 99;
-    spec.build = buildDorvia;
-    return spec;
+    design.materialMap = {{{0, 1, 2}, {2, 0, 1}, {2, 0, 1}, {2, 0, 1}, {1, 0, 2}, {1, 0, 2}}};
+    design.palettes = {normalColours(), anotherColours()};
+    design.motion.walkLoopStart = 10;
+    design.motion.knockdownEnd = 99;
+    design.build = buildDorvia;
+    return design;
 }
 
 }  // namespace material

@@ -6,6 +6,6 @@ namespace material {
 
 // The witch: a tall black hat, blonde hair with a braid, a black dress with
 // a white apron and a broom trailing behind her.
-FighterSpec dorviaSpec();
+FighterDesign dorviaDesign();
 
 }  // namespace material

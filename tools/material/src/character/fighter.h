@@ -23,7 +23,7 @@ struct MotionStyle {
 enum class Companion { NONE, ORB, DOLL };
 
 // Everything that makes one fighter's files.
-struct FighterSpec {
+struct FighterDesign {
     std::string folder;  // below material/character/
     std::string number;  // "01": the prefix of its model files
     // File name of each texture by colour variant and texture index.

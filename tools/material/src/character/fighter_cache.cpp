@@ -6,7 +6,7 @@ namespace material {
 
 const Figure& FighterCache::figure()
 {
-    std::call_once(built_, [this] { figure_ = std::make_unique<Figure>(spec_.build()); });
+    std::call_once(built_, [this] { figure_ = std::make_unique<Figure>(design_.build()); });
     return *figure_;
 }
 
@@ -14,7 +14,7 @@ const Image& FighterCache::texture(int variant, int index)
 {
     const auto v = static_cast<std::size_t>(variant), i = static_cast<std::size_t>(index);
     std::call_once(painted_[v][i], [&] {
-        textures_[v][i] = std::make_unique<Image>(bakeTexture(figure(), index, spec_.palettes[v]));
+        textures_[v][i] = std::make_unique<Image>(bakeTexture(figure(), index, design_.palettes[v]));
     });
     return *textures_[v][i];
 }

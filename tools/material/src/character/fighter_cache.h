@@ -13,15 +13,15 @@ namespace material {
 // shared by every file made from them (on any thread).
 class FighterCache {
 public:
-    explicit FighterCache(FighterSpec spec) : spec_(std::move(spec)) {}
+    explicit FighterCache(FighterDesign design) : design_(std::move(design)) {}
 
-    const FighterSpec& spec() const { return spec_; }
+    const FighterDesign& design() const { return design_; }
     const Figure& figure();
     // Texture `index` of colour variant `variant`.
     const Image& texture(int variant, int index);
 
 private:
-    FighterSpec spec_;
+    FighterDesign design_;
     std::once_flag built_;
     std::unique_ptr<Figure> figure_;
     std::array<std::array<std::unique_ptr<Image>, 3>, COLOUR_VARIANTS> textures_;

@@ -139,20 +139,20 @@ Figure buildFiuna()
 
 }  // namespace
 
-FighterSpec fiunaSpec()
+FighterDesign fiunaDesign()
 {
-    FighterSpec spec;
-    spec.folder = "04_fiuna";
-    spec.number = "04";
-    spec.textureFiles = {{{"fiuna_body.tga", "fiuna_item.tga", "fiuna_face.tga"},
+    FighterDesign design;
+    design.folder = "04_fiuna";
+    design.number = "04";
+    design.textureFiles = {{{"fiuna_body.tga", "fiuna_item.tga", "fiuna_face.tga"},
                           {"fiuna_body_another.tga", "fiuna_item.tga", "fiuna_face_another.tga"}}};
-    spec.materialMap = {{{2, 1, 0}, {2, 1, 0}, {0, 2, 1}, {0, 1, 2}, {1, 0, 2}, {0, 2, 1}}};
-    spec.palettes = {normalColours(), anotherColours()};
-    spec.motion.walkLoopStart = 10;
-    spec.motion.knockdownEnd = 99;
-    spec.motion.floats = true;
-    spec.build = buildFiuna;
-    return spec;
+    design.materialMap = {{{2, 1, 0}, {2, 1, 0}, {0, 2, 1}, {0, 1, 2}, {1, 0, 2}, {0, 2, 1}}};
+    design.palettes = {normalColours(), anotherColours()};
+    design.motion.walkLoopStart = 10;
+    design.motion.knockdownEnd = 99;
+    design.motion.floats = true;
+    design.build = buildFiuna;
+    return design;
 }
 
 }  // namespace material

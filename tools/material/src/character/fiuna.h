@@ -6,6 +6,6 @@ namespace material {
 
 // The ice fairy: small, light blue hair under a big bow, a blue dress and
 // six crystal wings; she hovers above the ground.
-FighterSpec fiunaSpec();
+FighterDesign fiunaDesign();
 
 }  // namespace material

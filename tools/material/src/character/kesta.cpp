@@ -129,20 +129,20 @@ Figure buildKesta()
 
 }  // namespace
 
-FighterSpec kestaSpec()
+FighterDesign kestaDesign()
 {
-    FighterSpec spec;
-    spec.folder = "01_kesta";
-    spec.number = "01";
-    spec.textureFiles = {{{"kesta.tga", "kesta_harai.tga", "kesta_face.tga"},
+    FighterDesign design;
+    design.folder = "01_kesta";
+    design.number = "01";
+    design.textureFiles = {{{"kesta.tga", "kesta_harai.tga", "kesta_face.tga"},
                           {"kesta_another.tga", "kesta_harai.tga", "kesta_face.tga"}}};
-    spec.materialMap = {{{0, 1, 2}, {2, 0, 1}, {2, 0, 1}, {2, 0, 1}, {0, 1, 2}, {2, 0, 1}}};
-    spec.palettes = {normalColours(), anotherColours()};
-    spec.motion.walkLoopStart = 11;
-    spec.motion.knockdownEnd = 100;
-    spec.companion = Companion::ORB;
-    spec.build = buildKesta;
-    return spec;
+    design.materialMap = {{{0, 1, 2}, {2, 0, 1}, {2, 0, 1}, {2, 0, 1}, {0, 1, 2}, {2, 0, 1}}};
+    design.palettes = {normalColours(), anotherColours()};
+    design.motion.walkLoopStart = 11;
+    design.motion.knockdownEnd = 100;
+    design.companion = Companion::ORB;
+    design.build = buildKesta;
+    return design;
 }
 
 }  // namespace material

@@ -6,6 +6,6 @@ namespace material {
 
 // The shrine maiden: red and white, long dark hair with a big bow, wide
 // white cuffs and a paper wand; her orb floats beside her.
-FighterSpec kestaSpec();
+FighterDesign kestaDesign();
 
 }  // namespace material

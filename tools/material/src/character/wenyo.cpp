@@ -146,21 +146,21 @@ Figure buildWenyo()
 
 }  // namespace
 
-FighterSpec wenyoSpec()
+FighterDesign wenyoDesign()
 {
-    FighterSpec spec;
-    spec.folder = "03_wenyo";
-    spec.number = "03";
-    spec.textureFiles = {{{"wenyo_body.tga", "book.tga", "wenyo_face.tga"},
+    FighterDesign design;
+    design.folder = "03_wenyo";
+    design.number = "03";
+    design.textureFiles = {{{"wenyo_body.tga", "book.tga", "wenyo_face.tga"},
                           {"wenyo_body_another.tga", "book.tga", "wenyo_face_another.tga"}}};
-    spec.materialMap = {{{2, 0, 1}, {2, 0, 1}, {2, 0, 1}, {2, 0, 1}, {2, 0, 1}, {2, 0, 1}}};
-    spec.palettes = {normalColours(), anotherColours()};
-    spec.motion.walkLoopStart = 10;
-    spec.motion.knockdownEnd = 99;
-    spec.motion.strikingSide = 1;
-    spec.companion = Companion::DOLL;
-    spec.build = buildWenyo;
-    return spec;
+    design.materialMap = {{{2, 0, 1}, {2, 0, 1}, {2, 0, 1}, {2, 0, 1}, {2, 0, 1}, {2, 0, 1}}};
+    design.palettes = {normalColours(), anotherColours()};
+    design.motion.walkLoopStart = 10;
+    design.motion.knockdownEnd = 99;
+    design.motion.strikingSide = 1;
+    design.companion = Companion::DOLL;
+    design.build = buildWenyo;
+    return design;
 }
 
 }  // namespace material

@@ -88,7 +88,7 @@ void writeFrame(Writer& w, const Model& model, int bone, int indent)
         w.line(in + 2, std::to_string(mesh.materials.size()) + ";");
         w.line(in + 2, std::to_string(nf) + ";");
         for (std::size_t i = 0; i < nf; ++i) w.line(in + 2, std::to_string(mesh.faces[i].material) + separator(i, nf, ";"));
-        for (const MaterialSpec& m : mesh.materials) {
+        for (const MeshMaterial& m : mesh.materials) {
             w.line(in + 2, "Material {");
             w.line(in + 3, formatFloat(m.diffuse.r) + ";" + formatFloat(m.diffuse.g) + ";" + formatFloat(m.diffuse.b) +
                                ";" + formatFloat(m.diffuse.a) + ";;");

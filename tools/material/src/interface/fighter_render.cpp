@@ -28,13 +28,13 @@ DrawPiece fighterPiece(FighterCache& fighter, int variant, int mesh, float frame
     const Figure& figure = fighter.figure();
     DrawPiece piece;
     piece.mesh = figure.model.mesh;
-    const Pose pose = motionPose(mesh, frame, fighter.spec().motion);
+    const Pose pose = motionPose(mesh, frame, fighter.design().motion);
     piece.positions = posedPositions(figure.model, figure.model.skeleton.world(poseMatrices(figure.model.skeleton, pose)));
     for (int t = 0; t < 3; ++t) piece.textures.push_back(fighter.texture(variant, t));
     return piece;
 }
 
-std::vector<DrawPiece> companionPieces(const FighterSpec& spec, float frame)
+std::vector<DrawPiece> companionPieces(const FighterDesign& design, float frame)
 {
     std::vector<DrawPiece> pieces;
     const auto add = [&](const Model& model, Image texture, bool lit) {
@@ -45,10 +45,10 @@ std::vector<DrawPiece> companionPieces(const FighterSpec& spec, float frame)
         piece.lit = lit;
         pieces.push_back(std::move(piece));
     };
-    if (spec.companion == Companion::ORB) {
+    if (design.companion == Companion::ORB) {
         const Figure orb = orbFigure();
         add(orbModel(orb), bakeTexture(orb, 0, orbColours(), false), true);
-    } else if (spec.companion == Companion::DOLL) {
+    } else if (design.companion == Companion::DOLL) {
         const Figure doll = dollFigure();
         add(dollModel(doll), bakeTexture(doll, 0, dollColours()), false);
     }

@@ -20,7 +20,7 @@ struct DrawPiece {
 // The fighter playing model file `mesh` at `frame`, in colour `variant`.
 DrawPiece fighterPiece(FighterCache& fighter, int variant, int mesh, float frame);
 // The fighter's companion (if it has one) at `frame` of its loop.
-std::vector<DrawPiece> companionPieces(const FighterSpec& spec, float frame);
+std::vector<DrawPiece> companionPieces(const FighterDesign& design, float frame);
 // The pieces drawn on a transparent background, `supersample` times larger
 // and shrunk for smooth edges, with an ink outline when asked.
 Image renderPieces(const std::vector<DrawPiece>& pieces, const Camera& camera, int width, int height, int supersample,

@@ -32,7 +32,7 @@ Camera lookAt(float y, float distance, float yaw, float fovDegrees, float aspect
 std::vector<DrawPiece> withCompanion(FighterCache& fighter, int mesh, float frame)
 {
     std::vector<DrawPiece> pieces{fighterPiece(fighter, 0, mesh, frame)};
-    for (DrawPiece& p : companionPieces(fighter.spec(), frame)) pieces.push_back(std::move(p));
+    for (DrawPiece& p : companionPieces(fighter.design(), frame)) pieces.push_back(std::move(p));
     return pieces;
 }
 

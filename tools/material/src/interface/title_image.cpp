@@ -56,7 +56,7 @@ Image titlePicture(const std::vector<std::shared_ptr<FighterCache>>& fighters)
     for (int k = 0; k < 4; ++k) {
         FighterCache& fighter = *fighters[static_cast<std::size_t>(order[k])];
         std::vector<DrawPiece> pieces{fighterPiece(fighter, 0, 0, 10.0f * static_cast<float>(k))};
-        for (DrawPiece& p : companionPieces(fighter.spec(), 20.0f)) pieces.push_back(std::move(p));
+        for (DrawPiece& p : companionPieces(fighter.design(), 20.0f)) pieces.push_back(std::move(p));
         const Image figure = renderPieces(pieces, facing(yaw[k]), 200, 300, 2, true);
         img.compose(figure, xs[k], 300 - (k == 1 || k == 2 ? 20 : 0) + 10);
     }

@@ -24,7 +24,7 @@ struct Face {
     int material = 0;
 };
 
-struct MaterialSpec {
+struct MeshMaterial {
     Color diffuse{1, 1, 1, 1};
     std::string texture;  // file name beside the model, may be empty
 };
@@ -32,7 +32,7 @@ struct MaterialSpec {
 struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<Face> faces;
-    std::vector<MaterialSpec> materials;
+    std::vector<MeshMaterial> materials;
 };
 
 // A frame of the hierarchy: its parent and its matrix relative to it.

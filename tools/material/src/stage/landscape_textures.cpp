@@ -35,14 +35,14 @@ float tiling(float x, float y, float cellsAcross, int width, int octaves, std::u
 Color leaves(Season season, float x, float y)
 {
     const float n = tiling(x, y, 32.0f, 512, 3, 501u);
-    const float speck = hashUnit(static_cast<int>(x / 3.0f), static_cast<int>(y / 3.0f), 503u);
+    const float fleck = hashUnit(static_cast<int>(x / 3.0f), static_cast<int>(y / 3.0f), 503u);
     switch (season) {
-    case Season::SUMMER: return shade(mix(rgb(0x2E6E26), rgb(0x6AB23C), n), 0.8f + 0.3f * speck);
+    case Season::SUMMER: return shade(mix(rgb(0x2E6E26), rgb(0x6AB23C), n), 0.8f + 0.3f * fleck);
     case Season::AUTUMN:
         return shade(gradient({{0.0f, rgb(0x9A1E10)}, {0.4f, rgb(0xD83A18)}, {0.7f, rgb(0xF07A20)}, {1.0f, rgb(0xF8C040)}}, n),
-                     0.8f + 0.3f * speck);
+                     0.8f + 0.3f * fleck);
     default: {
-        const Color pine = shade(mix(rgb(0x1E3A2A), rgb(0x2E5A3A), n), 0.85f + 0.2f * speck);
+        const Color pine = shade(mix(rgb(0x1E3A2A), rgb(0x2E5A3A), n), 0.85f + 0.2f * fleck);
         return tiling(x, y, 48.0f, 512, 2, 507u) > 0.58f ? rgb(0xF0F4FA) : pine;
     }
     }

@@ -27,28 +27,28 @@ void addCompanion(AssetList& assets, const std::string& folder, const std::strin
 
 std::vector<std::shared_ptr<FighterCache>> allFighters()
 {
-    return {std::make_shared<FighterCache>(kestaSpec()), std::make_shared<FighterCache>(dorviaSpec()),
-            std::make_shared<FighterCache>(wenyoSpec()), std::make_shared<FighterCache>(fiunaSpec())};
+    return {std::make_shared<FighterCache>(kestaDesign()), std::make_shared<FighterCache>(dorviaDesign()),
+            std::make_shared<FighterCache>(wenyoDesign()), std::make_shared<FighterCache>(fiunaDesign())};
 }
 
 void addFighterAssets(AssetList& assets, const std::vector<std::shared_ptr<FighterCache>>& fighters)
 {
     for (const auto& fighter : fighters) {
-        const FighterSpec& spec = fighter->spec();
-        const std::string folder = "material/character/" + spec.folder + "/";
+        const FighterDesign& design = fighter->design();
+        const std::string folder = "material/character/" + design.folder + "/";
         for (int variant = 0; variant < COLOUR_VARIANTS; ++variant)
             for (int index = 0; index < 3; ++index) {
-                const std::string& file = spec.textureFiles[static_cast<std::size_t>(variant)][static_cast<std::size_t>(index)];
+                const std::string& file = design.textureFiles[static_cast<std::size_t>(variant)][static_cast<std::size_t>(index)];
                 // A texture both colours share is written once.
-                if (variant > 0 && file == spec.textureFiles[0][static_cast<std::size_t>(index)]) continue;
+                if (variant > 0 && file == design.textureFiles[0][static_cast<std::size_t>(index)]) continue;
                 assets.push_back({folder + file, [fighter, variant, index] {
                                       return encodeTga(fighter->texture(variant, index));
                                   }});
             }
         for (int mesh = 0; mesh < MESH_COUNT; ++mesh)
-            assets.push_back({folder + spec.number + "_" + MESH_NAMES[static_cast<std::size_t>(mesh)] + ".x",
+            assets.push_back({folder + design.number + "_" + MESH_NAMES[static_cast<std::size_t>(mesh)] + ".x",
                               [fighter, mesh] {
-                                  return textBytes(encodeXFile(fighterModel(fighter->spec(), fighter->figure(), mesh)));
+                                  return textBytes(encodeXFile(fighterModel(fighter->design(), fighter->figure(), mesh)));
                               }});
     }
     // The orb is lit by the game; the doll, like the fighters, is not.

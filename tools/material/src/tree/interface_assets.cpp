@@ -30,7 +30,7 @@ void addInterfaceAssets(AssetList& assets, const std::vector<std::shared_ptr<Fig
         assets.push_back({"material/charaselect/" + n + "_chara.tga", [fighter, id] {
                               return encodeTga(characterPortrait(*fighter, fighterLook(static_cast<int>(id))));
                           }});
-        const std::string folder = "material/character/" + fighter->spec().folder + "/";
+        const std::string folder = "material/character/" + fighter->design().folder + "/";
         const FighterLook look = fighterLook(static_cast<int>(id));
         assets.push_back({folder + look.namePlate, [fighter, id] {
                               return encodeTga(namePlate(fighterLook(static_cast<int>(id)), fighterFace(*fighter)));
