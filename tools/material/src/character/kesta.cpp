@@ -114,7 +114,7 @@ Figure buildKesta()
         kit.hairLock({head + Vec3{side * 0.1f, 0.0f, -0.06f}, head + Vec3{side * 0.11f, -0.13f, -0.05f},
                       head + Vec3{side * 0.1f, -0.24f, -0.035f}},
                      {0.03f, 0.028f, 0.012f}, {1.0f, 0.6f}, rigid(HEAD));
-    kit.bow(head + Vec3{0, 0.1f, 0.1f}, 0.07f, &Palette::trim, {0, 0.35f, 1.0f}, rigid(HEAD), SLOTS.face);
+    kit.bow(head + Vec3{0, 0.11f, 0.1f}, 0.09f, &Palette::trim, {0, 0.35f, 1.0f}, rigid(HEAD), SLOTS.face);
     kit.neck();
     kit.torso(topPaint(), 0.118f, 0.095f);
     kit.skirt(skirtPaint(), 0.5f, 0.25f);

@@ -58,7 +58,7 @@ Image titlePicture(const std::vector<std::shared_ptr<FighterCache>>& fighters)
         std::vector<DrawPiece> pieces{fighterPiece(fighter, 0, 0, 10.0f * static_cast<float>(k))};
         for (DrawPiece& p : companionPieces(fighter.design(), 20.0f)) pieces.push_back(std::move(p));
         const Image figure = renderPieces(pieces, facing(yaw[k]), 200, 300, 2, true);
-        img.compose(figure, xs[k], 300 - (k == 1 || k == 2 ? 20 : 0) + 10);
+        img.compose(figure, xs[k], k == 1 || k == 2 ? 262 : 282);
     }
     drawText(img, "Quellbrandore", {400, 86},
              {.height = 92.0f, .top = rgb(0xFFFFFF), .bottom = rgb(0xFFC850), .outline = 3.0f, .outlineColor = rgb(0x2A0838),

@@ -1,6 +1,7 @@
 #include "stage/landscape_textures.h"
 
 #include <cmath>
+#include <functional>
 
 #include "core/noise.h"
 #include "core/random.h"
@@ -56,26 +57,43 @@ Image groundTexture(Season season)
     paintAll(img, [season](Vec2 p) {
         const float n = tiling(p.x, p.y, 8.0f, 256, 4, 601u);
         const float fine = tiling(p.x, p.y, 64.0f, 256, 2, 603u);
-        const float dot = hashUnit(static_cast<int>(p.x / 4.0f), static_cast<int>(p.y / 4.0f), 605u);
+        // Blades: fine noise stretched along one direction.
+        const float blades = tiling(p.x * 4.0f, p.y, 32.0f, 1024, 1, 611u);
         switch (season) {
-        case Season::SUMMER: {
-            Color c = shade(mix(rgb(0x4A8A2A), rgb(0x7AB83E), n), 0.85f + 0.25f * fine);
-            if (dot > 0.985f) c = hashUnit(static_cast<int>(p.x / 4.0f), 1, 607u) > 0.5f ? rgb(0xF8F8F0) : rgb(0xF0D040);
-            return c;
-        }
-        case Season::AUTUMN: {
-            const Color earth = shade(rgb(0x5A3A22), 0.8f + 0.3f * fine);
-            const float leaf = tiling(p.x, p.y, 40.0f, 256, 2, 609u);
-            const Color fallen = gradient({{0.0f, rgb(0x8A2010)}, {0.5f, rgb(0xD05020)}, {1.0f, rgb(0xE8A030)}}, n);
-            return mix(earth, shade(fallen, 0.8f + 0.3f * dot), smoothstep(0.35f, 0.5f, leaf));
-        }
-        default: {
-            Color c = shade(mix(rgb(0xC8D4E4), rgb(0xF4F8FC), n), 0.92f + 0.1f * fine);
-            if (dot > 0.99f) c = rgb(0xFFFFFF);
-            return c;
-        }
+        case Season::SUMMER: return shade(mix(rgb(0x4A8A2A), rgb(0x7AB83E), n), 0.82f + 0.14f * fine + 0.12f * blades);
+        case Season::AUTUMN: return shade(mix(rgb(0x4A2E1A), rgb(0x6A4426), n), 0.8f + 0.3f * fine);
+        default: return shade(mix(rgb(0xC8D4E4), rgb(0xF4F8FC), n), 0.92f + 0.1f * fine);
         }
     });
+    // Small things scattered over the ground, repeated across the edges so
+    // the tile has no seam.
+    Random random(season == Season::SUMMER ? 613u : (season == Season::AUTUMN ? 617u : 619u));
+    const auto wrapped = [&](const std::function<void(Vec2)>& paint, Vec2 at) {
+        for (float dy : {-256.0f, 0.0f, 256.0f})
+            for (float dx : {-256.0f, 0.0f, 256.0f}) paint(at + Vec2{dx, dy});
+    };
+    if (season == Season::SUMMER) {
+        const Color flowers[3] = {rgb(0xFFFFF4), rgb(0xFFE040), rgb(0xFFA0C8)};
+        for (int i = 0; i < 40; ++i) {
+            const Vec2 at{random.range(0, 256), random.range(0, 256)};
+            const Color c = flowers[random.below(3)];
+            wrapped([&](Vec2 q) { fill(img, circle(q, 1.3f), c); }, at);
+        }
+    } else if (season == Season::AUTUMN) {
+        const Color leaves[4] = {rgb(0xB82414), rgb(0xE05A1C), rgb(0xF0A030), rgb(0x8A4A1E)};
+        for (int i = 0; i < 420; ++i) {
+            const Vec2 at{random.range(0, 256), random.range(0, 256)};
+            const Color c = shade(leaves[random.below(4)], random.range(0.8f, 1.1f));
+            const float angle = random.range(0.0f, PI);
+            const float size = random.range(2.5f, 4.5f);
+            wrapped([&](Vec2 q) { fill(img, ellipse(q, {size, size * 0.55f}, angle), c); }, at);
+        }
+    } else {
+        for (int i = 0; i < 60; ++i) {
+            const Vec2 at{random.range(0, 256), random.range(0, 256)};
+            wrapped([&](Vec2 q) { addSpot(img, q, 0.8f, rgb(0xFFFFFF, 0.8f)); }, at);
+        }
+    }
     return img;
 }
 
