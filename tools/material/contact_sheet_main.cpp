@@ -12,6 +12,8 @@ int main(int argc, char** argv)
     }
     material::ContactSheet sheet(2400);
     const int pictures = material::addTreePictures(sheet, argv[1]);
+    // Renders of the fighters in their poses join the sheet here, through
+    // sheet.add, once the game's model reader and device can draw them.
     if (!material::savePng(sheet.render(), argv[2])) {
         std::fprintf(stderr, "quell_contact_sheet: cannot write %s\n", argv[2]);
         return 1;

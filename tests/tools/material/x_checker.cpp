@@ -226,3 +226,52 @@ std::vector<std::string> frameNames(const XFile& file)
     for (const XObject* frame : file.find("Frame")) names.push_back(frame->name);
     return names;
 }
+
+namespace {
+
+using Matrix = std::array<double, 16>;
+
+Matrix multiply(const Matrix& a, const Matrix& b)
+{
+    Matrix r{};
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            for (int k = 0; k < 4; ++k) r[static_cast<std::size_t>(i * 4 + j)] += a[static_cast<std::size_t>(i * 4 + k)] * b[static_cast<std::size_t>(k * 4 + j)];
+    return r;
+}
+
+void place(const XObject& frame, const Matrix& parent, const std::map<std::string, Matrix>& keys,
+           std::map<std::string, std::array<double, 3>>& out)
+{
+    Matrix local{};
+    for (std::size_t i = 0; i < 4; ++i) local[i * 5] = 1.0;
+    const auto key = keys.find(frame.name);
+    if (key != keys.end()) {
+        local = key->second;
+    } else if (const XObject* own = frame.first("FrameTransformMatrix")) {
+        for (std::size_t i = 0; i < 16; ++i) local[i] = own->number(i);
+    }
+    const Matrix world = multiply(local, parent);
+    out[frame.name] = {world[12], world[13], world[14]};
+    for (const XObject* child : frame.all("Frame")) place(*child, world, keys, out);
+}
+
+}  // namespace
+
+std::map<std::string, std::array<double, 3>> framePositionsAt(const XFile& file, long tick)
+{
+    std::map<std::string, Matrix> keys;
+    for (const XAnimation& a : readAnimations(file))
+        for (std::size_t k = 0; k < a.ticks.size(); ++k)
+            if (a.ticks[k] == tick && a.keys[k].size() == 16) {
+                Matrix m{};
+                for (std::size_t i = 0; i < 16; ++i) m[i] = a.keys[k][i];
+                keys[a.frame] = m;
+            }
+    Matrix identity{};
+    for (std::size_t i = 0; i < 4; ++i) identity[i * 5] = 1.0;
+    std::map<std::string, std::array<double, 3>> out;
+    for (const XObject& object : file.objects)
+        if (object.type == "Frame") place(object, identity, keys, out);
+    return out;
+}
