@@ -1,0 +1,222 @@
+#include "character/body_kit.h"
+
+#include <cmath>
+
+namespace material {
+
+SkinFn byHeight(std::vector<std::pair<float, int>> stops)
+{
+    return [stops = std::move(stops)](Vertex& v, Vec2) {
+        const float y = v.position.y;
+        v.bones[1] = NO_BONE;
+        v.weights[0] = 1.0f;
+        v.weights[1] = 0.0f;
+        if (y <= stops.front().first) {
+            v.bones[0] = stops.front().second;
+            return;
+        }
+        for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
+            if (y > stops[i + 1].first) continue;
+            const float t = smoothstep(stops[i].first, stops[i + 1].first, y);
+            v.bones[0] = stops[i].second;
+            v.bones[1] = stops[i + 1].second;
+            v.weights[0] = 1.0f - t;
+            v.weights[1] = t;
+            return;
+        }
+        v.bones[0] = stops.back().second;
+    };
+}
+
+BodyKit::BodyKit(MeshBuilder& mesh, const Skeleton& skeleton, const Proportions& proportions, TextureSlots textures)
+    : mesh_(mesh), skeleton_(skeleton), proportions_(proportions), textures_(textures)
+{
+    for (const Mat4& m : skeleton_.bindWorld()) bind_.push_back(m.translationPart());
+}
+
+Vec3 BodyKit::headCentre() const
+{
+    const float r = proportions_.headRadius;
+    return at(HEAD) + Vec3{0, r * 0.85f, -0.005f};
+}
+
+void BodyKit::head(const FaceStyle& style)
+{
+    const float r = proportions_.headRadius;
+    const int part = mesh_.addPart(textures_.face, {150, 110}, facePaint(style));
+    mesh_.ellipsoid(part, headCentre(), {r, r * 1.04f, r * 0.98f}, 18, 12, rigid(HEAD));
+}
+
+void BodyKit::hairCap(const FaceStyle& style, float bulk)
+{
+    const float r = proportions_.headRadius * bulk;
+    const int part = mesh_.addPart(textures_.face, {120, 70}, hairPaint());
+    const Vec3 centre = headCentre() + Vec3{0, 0.012f, 0.01f};
+    mesh_.ellipsoid(part, centre, {r * 1.02f, r * 1.04f, r * 1.04f}, 18, 10, rigid(HEAD), [style](Vec3 d) {
+        const float y = std::asin(std::fmax(-1.0f, std::fmin(1.0f, d.y))) * 180.0f / PI;
+        return !inFaceOpening(d, style) && y > -40.0f;
+    });
+}
+
+void BodyKit::hairLock(const std::vector<Vec3>& path, const std::vector<float>& radii, Vec2 squash, const SkinFn& skin)
+{
+    const int part = mesh_.addPart(textures_.face, {48, 80}, hairPaint());
+    Sweep s;
+    s.path = path;
+    s.radii = radii;
+    s.squash = squash;
+    s.sides = 8;
+    s.front = {0, 0, -1};
+    mesh_.sweep(part, s, skin);
+}
+
+void BodyKit::neck()
+{
+    const int part = mesh_.addPart(textures_.body, {24, 24}, skinPaint());
+    Sweep s;
+    s.path = {at(CHEST) + Vec3{0, 0.1f, 0.005f}, at(HEAD) + Vec3{0, 0.04f, 0.005f}};
+    s.radii = {0.034f, 0.03f};
+    s.sides = 8;
+    mesh_.sweep(part, s, blendAlong(CHEST, HEAD, 0.3f, 1.0f));
+}
+
+void BodyKit::torso(const PaintFn& paint, float chest, float waist)
+{
+    const float hip = at(HIPS).y, c = at(CHEST).y;
+    const int part = mesh_.addPart(textures_.body, {150, 80}, paint);
+    Sweep s;
+    s.path = {{0, hip - 0.07f, 0.0f}, {0, hip + 0.05f, 0.0f}, {0, c - 0.02f, -0.005f},
+              {0, c + 0.08f, 0.0f},   {0, c + 0.135f, 0.01f}, {0, c + 0.16f, 0.01f}};
+    s.radii = {waist * 1.12f, waist, chest, chest * 1.02f, chest * 0.7f, 0.04f};
+    s.squash = {1.0f, 0.74f};
+    s.sides = 14;
+    s.capStart = false;
+    mesh_.sweep(part, s, byHeight({{hip, HIPS}, {at(SPINE).y + 0.03f, SPINE}, {c + 0.02f, CHEST}}));
+}
+
+void BodyKit::skirt(const PaintFn& paint, float length, float hemRadius, int sides)
+{
+    const float top = at(HIPS).y + 0.04f;
+    const int part = mesh_.addPart(textures_.body, {180, 90}, paint);
+    Sweep s;
+    const int rings = 6;
+    for (int i = 0; i <= rings; ++i) {
+        const float t = static_cast<float>(i) / rings;
+        s.path.push_back({0, top - length * t, 0.015f * t});
+        // Rounded over the hips, then flaring to the hem.
+        s.radii.push_back(lerp(0.112f, hemRadius, std::pow(t, 0.8f)) + 0.02f * std::sin(t * PI));
+    }
+    s.squash = {1.0f, 0.86f};
+    s.sides = sides;
+    s.capStart = false;
+    s.capEnd = false;
+    mesh_.sweep(part, s, [](Vertex& v, Vec2 param) {
+        // The hem moves with the thigh on its side, a little.
+        const float t = smoothstep(0.15f, 1.0f, param.y);
+        const float sideness = clamp01(std::fabs(v.position.x) / 0.09f);
+        const float w = 0.5f * t * sideness;
+        v.bones[0] = HIPS;
+        v.weights[0] = 1.0f - w;
+        if (w > 0.0f) {
+            v.bones[1] = v.position.x > 0.0f ? THIGH_L : THIGH_R;
+            v.weights[1] = w;
+        }
+    });
+}
+
+void BodyKit::arm(int side, const PaintFn& sleeve, float sleeveOnForearm, float sleeveBulk)
+{
+    const bool left = side > 0;
+    const int upperBone = left ? ARM_L : ARM_R, foreBone = left ? FOREARM_L : FOREARM_R, handBone = left ? HAND_L : HAND_R;
+    const Vec3 shoulder = at(upperBone), elbow = at(foreBone), wrist = at(handBone);
+    const int upper = mesh_.addPart(textures_.body, {40, 40}, sleeve);
+    mesh_.ellipsoid(upper, shoulder + Vec3{0, -0.005f, 0}, Vec3{0.052f, 0.05f, 0.05f} * sleeveBulk, 10, 6, rigid(upperBone));
+    Sweep s;
+    s.path = {shoulder, elbow + Vec3{0, -0.02f, 0}};
+    s.radii = {0.042f * sleeveBulk, 0.036f * sleeveBulk};
+    s.sides = 9;
+    s.capStart = false;
+    mesh_.sweep(upper, s, rigid(upperBone));
+
+    const PaintFn skin = skinPaint();
+    const int fore = mesh_.addPart(textures_.body, {40, 40}, [sleeve, skin, sleeveOnForearm](const Palette& p, const PaintPoint& at) {
+        return at.param.y <= sleeveOnForearm ? sleeve(p, at) : skin(p, at);
+    });
+    Sweep f;
+    f.path = {elbow + Vec3{0, 0.015f, 0}, wrist};
+    f.radii = {0.035f, 0.027f};
+    f.sides = 9;
+    mesh_.sweep(fore, f, rigid(foreBone));
+
+    const int hand = mesh_.addPart(textures_.body, {24, 24}, skin);
+    mesh_.ellipsoid(hand, wrist + Vec3{0, -0.042f, -0.004f}, {0.026f, 0.047f, 0.036f}, 8, 6, rigid(handBone));
+}
+
+void BodyKit::wideCuff(int side, const PaintFn& paint, float mouth)
+{
+    const bool left = side > 0;
+    const int foreBone = left ? FOREARM_L : FOREARM_R;
+    const Vec3 elbow = at(foreBone), wrist = at(left ? HAND_L : HAND_R);
+    const int part = mesh_.addPart(textures_.body, {60, 40}, paint);
+    Sweep s;
+    s.path = {elbow + Vec3{0, 0.02f, 0}, mix(elbow, wrist, 0.5f), wrist + Vec3{0, 0.01f, 0.01f}};
+    s.radii = {0.05f, 0.062f + mouth * 0.4f, mouth};
+    s.sides = 12;
+    s.capStart = false;
+    s.capEnd = false;
+    mesh_.sweep(part, s, rigid(foreBone));
+}
+
+void BodyKit::leg(int side, const PaintFn& legwear, const PaintFn& shoe)
+{
+    const bool left = side > 0;
+    const int thighBone = left ? THIGH_L : THIGH_R, shinBone = left ? SHIN_L : SHIN_R, footBone = left ? FOOT_L : FOOT_R;
+    const Vec3 hip = at(thighBone), knee = at(shinBone), ankle = at(footBone);
+    const int part = mesh_.addPart(textures_.body, {36, 50}, legwear);
+    Sweep t;
+    t.path = {hip + Vec3{0, 0.03f, 0}, knee + Vec3{0, -0.02f, 0}};
+    t.radii = {0.062f, 0.044f};
+    t.sides = 9;
+    t.capStart = false;
+    mesh_.sweep(part, t, rigid(thighBone));
+    Sweep s;
+    s.path = {knee + Vec3{0, 0.02f, 0}, mix(knee, ankle, 0.35f) + Vec3{0, 0, 0.008f}, ankle + Vec3{0, 0.01f, 0}};
+    s.radii = {0.042f, 0.04f, 0.027f};
+    s.sides = 9;
+    mesh_.sweep(part, s, rigid(shinBone));
+    const int foot = mesh_.addPart(textures_.body, {30, 24}, shoe);
+    // The sole rests on the ground.
+    mesh_.ellipsoid(foot, {ankle.x, 0.034f, ankle.z - 0.035f}, {0.038f, 0.034f, 0.075f}, 10, 6, rigid(footBone));
+}
+
+void BodyKit::bow(Vec3 centre, float size, Swatch color, Vec3 facing, const SkinFn& skin, int texture)
+{
+    const int part = mesh_.addPart(texture, {40, 30}, [color](const Palette& p, const PaintPoint& at) {
+        // A darker fold line across each loop.
+        const float fold = std::exp(-std::pow((at.param.x - 0.5f) * 6.0f, 2.0f));
+        return shade(p.*color, 1.0f - 0.25f * fold);
+    });
+    const Vec3 f = normalize(facing);
+    const Vec3 side = normalize(cross(Vec3{0, 1, 0}, f));
+    for (float s : {-1.0f, 1.0f}) {
+        const Vec3 c = centre + side * (s * size * 0.95f) + Vec3{0, size * 0.15f, 0};
+        Sweep loop;
+        loop.path = {centre, c, centre + side * (s * size * 1.8f) + Vec3{0, size * 0.35f, 0}};
+        loop.radii = {size * 0.2f, size * 0.62f, size * 0.22f};
+        loop.squash = {1.0f, 0.35f};
+        loop.front = f;
+        loop.sides = 10;
+        mesh_.sweep(part, loop, skin);
+        Sweep tail;
+        tail.path = {centre, centre + side * (s * size * 0.5f) + Vec3{0, -size * 1.0f, 0},
+                     centre + side * (s * size * 0.8f) + Vec3{0, -size * 1.9f, 0}};
+        tail.radii = {size * 0.18f, size * 0.2f, size * 0.26f};
+        tail.squash = {1.0f, 0.25f};
+        tail.front = f;
+        tail.sides = 6;
+        mesh_.sweep(part, tail, skin);
+    }
+    mesh_.ellipsoid(part, centre, Vec3{0.45f, 0.42f, 0.35f} * size, 8, 5, skin);
+}
+
+}  // namespace material

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "character/humanoid.h"
+#include "character/paints.h"
+#include "model/mesh_builder.h"
+
+namespace material {
+
+// Which of a fighter's three textures each kind of part is painted on (the
+// order of the textures differs between fighters).
+struct TextureSlots {
+    int body = 0;
+    int item = 1;
+    int face = 2;
+};
+
+// Skin weights that follow the figure's height: between two neighbouring
+// stops (height, bone) the vertex blends their bones.
+SkinFn byHeight(std::vector<std::pair<float, int>> stops);
+
+// The common pieces of a fighter's body, placed on its skeleton.
+class BodyKit {
+public:
+    BodyKit(MeshBuilder& mesh, const Skeleton& skeleton, const Proportions& proportions, TextureSlots textures);
+
+    Vec3 at(int bone) const { return bind_[static_cast<std::size_t>(bone)]; }
+    float headRadius() const { return proportions_.headRadius; }
+    Vec3 headCentre() const;
+    MeshBuilder& mesh() { return mesh_; }
+    const TextureSlots& textures() const { return textures_; }
+
+    void head(const FaceStyle& style);
+    // Hair over the skull, open where the face is.
+    void hairCap(const FaceStyle& style, float bulk);
+    // A lock or tail of hair along a path (model space), on the face texture.
+    void hairLock(const std::vector<Vec3>& path, const std::vector<float>& radii, Vec2 squash, const SkinFn& skin);
+    void neck();
+    void torso(const PaintFn& paint, float chest, float waist);
+    // A skirt from the waist down; its hem follows the thighs a little.
+    void skirt(const PaintFn& paint, float length, float hemRadius, int sides = 14);
+    // One arm; side +1 is the left (+x). The sleeve covers the upper arm and
+    // `sleeveOnForearm` of the forearm (0..1).
+    void arm(int side, const PaintFn& sleeve, float sleeveOnForearm, float sleeveBulk = 1.0f);
+    // A wide sleeve opening from the elbow to past the wrist.
+    void wideCuff(int side, const PaintFn& paint, float mouth);
+    void leg(int side, const PaintFn& legwear, const PaintFn& shoe);
+    // A bow: two loops and a knot, facing along `facing` at `centre`.
+    void bow(Vec3 centre, float size, Swatch color, Vec3 facing, const SkinFn& skin, int texture);
+
+private:
+    MeshBuilder& mesh_;
+    const Skeleton& skeleton_;
+    Proportions proportions_;
+    TextureSlots textures_;
+    std::vector<Vec3> bind_;
+};
+
+}  // namespace material

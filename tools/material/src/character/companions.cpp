@@ -1,0 +1,174 @@
+#include "character/companions.h"
+
+#include <cmath>
+
+#include "character/paints.h"
+#include "model/mesh_builder.h"
+
+namespace material {
+
+namespace {
+
+enum OrbBone { ORB_ROOT, ORB };
+enum DollBone { DOLL_ROOT, DOLL, DOLL_HEAD, DOLL_ARM_L, DOLL_ARM_R };
+
+// A comma-shaped bead: a round head with a tail curling around it.
+void addBead(MeshBuilder& mesh, int part, Vec3 centre, float angle, float size)
+{
+    const float c = std::cos(angle), s = std::sin(angle);
+    const auto place = [&](float x, float y) { return centre + Vec3{x * c - y * s, 0, x * s + y * c} * size; };
+    mesh.ellipsoid(part, place(0, 0), Vec3{1.0f, 0.8f, 1.0f} * size, 12, 8, rigid(ORB));
+    Sweep tail;
+    for (int i = 0; i <= 6; ++i) {
+        const float t = static_cast<float>(i) / 6.0f;
+        const float a = PI * (0.5f + 1.1f * t);
+        tail.path.push_back(place(0.9f * std::cos(a) + 0.9f, 0.9f * std::sin(a) * 1.1f));
+        tail.radii.push_back(size * (0.75f - 0.65f * t));
+    }
+    tail.sides = 10;
+    tail.squash = {1.0f, 0.8f};
+    tail.front = {0, 1, 0};
+    mesh.sweep(part, tail, rigid(ORB));
+}
+
+Animation loop(const Skeleton& skeleton, int frames, const std::function<Mat4(int bone, float phase)>& local)
+{
+    Animation a;
+    a.ticks = frames + 3;
+    a.keys.assign(skeleton.bones.size(), {});
+    for (std::size_t b = 1; b < skeleton.bones.size(); ++b)
+        for (int tick = 0; tick < a.ticks; ++tick) {
+            const float phase = static_cast<float>(tick % frames) / static_cast<float>(frames);
+            a.keys[b].push_back(local(static_cast<int>(b), phase) * skeleton.bones[b].local);
+        }
+    return a;
+}
+
+}  // namespace
+
+Palette orbColours()
+{
+    Palette p;
+    p.primary = rgb(0xE0202C);
+    p.primaryDark = rgb(0x800A14);
+    p.secondary = rgb(0xF8F4EC);
+    p.trim = rgb(0xF2C23A);
+    return p;
+}
+
+Figure orbFigure()
+{
+    Skeleton skeleton;
+    skeleton.add("orb_root", NO_BONE, {0, 0, 0});
+    skeleton.add("orb", ORB_ROOT, {0.46f, 1.18f, 0.16f});
+    const Vec3 centre = skeleton.bindWorld()[ORB].translationPart();
+    MeshBuilder mesh;
+    const auto bead = [](Swatch body) {
+        return [body](const Palette& p, const PaintPoint& at) {
+            // A glassy sheen toward the top and a gold hole through the head.
+            const float sheen = smoothstep(0.6f, 1.0f, at.normal.y);
+            Color c = mix(p.*body, Color{1, 1, 1, 1}, 0.35f * sheen);
+            if (at.param.y > 0.8f && std::fabs(at.param.x - 0.5f) < 0.04f) c = p.trim;
+            return c;
+        };
+    };
+    const int red = mesh.addPart(0, {100, 100}, bead(&Palette::primary));
+    const int white = mesh.addPart(0, {100, 100}, bead(&Palette::secondary));
+    addBead(mesh, red, centre + Vec3{0.045f, 0, 0}, 0.0f, 0.055f);
+    addBead(mesh, white, centre + Vec3{-0.045f, 0, 0}, PI, 0.055f);
+    return mesh.finish(skeleton, {128});
+}
+
+Model orbModel(const Figure& figure)
+{
+    Model model = figure.model;
+    model.meshName = "orb_mesh";
+    model.mesh.materials = {MeshMaterial{{1, 1, 1, 1}, "maga.tga"}};
+    model.animation = loop(model.skeleton, 100, [](int, float phase) {
+        const float a = 2.0f * PI * phase;
+        return Mat4::rotationZ(radians(12.0f * std::sin(a))) * Mat4::rotationY(a) *
+               Mat4::translation({0, 0.05f * std::sin(2.0f * a), 0});
+    });
+    return model;
+}
+
+Palette dollColours()
+{
+    Palette p;
+    p.skin = rgb(0xFFE8DA);
+    p.hair = rgb(0xF8DC7C);
+    p.hairDark = rgb(0xB89838);
+    p.eyes = rgb(0x3060D0);
+    p.primary = rgb(0x3050B8);
+    p.secondary = rgb(0xFAFAFA);
+    p.accent = rgb(0xE02838);
+    return p;
+}
+
+Figure dollFigure()
+{
+    Skeleton skeleton;
+    skeleton.add("doll_root", NO_BONE, {0, 0, 0});
+    skeleton.add("doll", DOLL_ROOT, {-0.42f, 1.02f, -0.08f});
+    skeleton.add("doll_head", DOLL, {0, 0.1f, 0});
+    skeleton.add("doll_arm_l", DOLL, {0.04f, 0.075f, 0});
+    skeleton.add("doll_arm_r", DOLL, {-0.04f, 0.075f, 0});
+    const std::vector<Mat4> bind = skeleton.bindWorld();
+    const Vec3 body = bind[DOLL].translationPart(), head = bind[DOLL_HEAD].translationPart();
+    MeshBuilder mesh;
+    const int dress = mesh.addPart(0, {120, 60}, [](const Palette& p, const PaintPoint& at) {
+        if (at.param.y < 0.15f) return p.secondary;
+        if (std::fabs(at.param.x - 0.5f) < 0.1f && at.param.y < 0.75f) return p.secondary;  // apron
+        return p.primary;
+    });
+    Sweep skirt;
+    skirt.path = {body + Vec3{0, -0.06f, 0}, body + Vec3{0, 0.0f, 0}, body + Vec3{0, 0.06f, 0}, body + Vec3{0, 0.09f, 0}};
+    skirt.radii = {0.065f, 0.045f, 0.03f, 0.02f};
+    skirt.sides = 12;
+    mesh.sweep(dress, skirt, rigid(DOLL));
+    FaceStyle face;
+    face.eyeSize = 1.2f;
+    const int faceParts = mesh.addPart(0, {120, 80}, facePaint(face));
+    const Vec3 headCentre = head + Vec3{0, 0.04f, 0};
+    mesh.ellipsoid(faceParts, headCentre, {0.045f, 0.046f, 0.044f}, 14, 10, rigid(DOLL_HEAD));
+    const int hair = mesh.addPart(0, {80, 50}, hairPaint());
+    mesh.ellipsoid(hair, headCentre + Vec3{0, 0.004f, 0.004f}, {0.049f, 0.05f, 0.049f}, 14, 8, rigid(DOLL_HEAD),
+                   [face](Vec3 d) { return !inFaceOpening(d, face) && d.y > -0.5f; });
+    const int ribbon = mesh.addPart(0, {30, 20}, [](const Palette& p, const PaintPoint&) { return p.accent; });
+    for (float side : {-1.0f, 1.0f})
+        mesh.ellipsoid(ribbon, headCentre + Vec3{side * 0.03f, 0.05f, 0.01f}, {0.028f, 0.018f, 0.01f}, 8, 5,
+                       rigid(DOLL_HEAD));
+    const int arms = mesh.addPart(0, {40, 30}, [](const Palette& p, const PaintPoint& at) {
+        return at.param.y > 0.75f ? p.skin : p.primary;
+    });
+    for (int side : {-1, 1}) {
+        const int bone = side > 0 ? DOLL_ARM_L : DOLL_ARM_R;
+        const Vec3 shoulder = bind[static_cast<std::size_t>(bone)].translationPart();
+        Sweep a;
+        a.path = {shoulder, shoulder + Vec3{static_cast<float>(side) * 0.015f, -0.07f, -0.005f}};
+        a.radii = {0.012f, 0.01f};
+        a.sides = 6;
+        mesh.sweep(arms, a, rigid(bone));
+    }
+    return mesh.finish(skeleton, {128});
+}
+
+Model dollModel(const Figure& figure)
+{
+    Model model = figure.model;
+    model.meshName = "doll_mesh";
+    model.mesh.materials = {MeshMaterial{{1, 1, 1, 1}, "doll.tga"}};
+    model.animation = loop(model.skeleton, 60, [](int bone, float phase) {
+        const float a = 2.0f * PI * phase;
+        switch (bone) {
+        case DOLL: return Mat4::rotationY(radians(10.0f * std::sin(a))) * Mat4::translation({0, 0.03f * std::sin(a), 0});
+        case DOLL_HEAD: return Mat4::rotationZ(radians(8.0f * std::sin(a + 1.0f)));
+        case DOLL_ARM_L: return Mat4::rotationZ(radians(30.0f + 25.0f * std::sin(2.0f * a)));
+        case DOLL_ARM_R: return Mat4::rotationZ(radians(-30.0f + 25.0f * std::sin(2.0f * a)));
+        default: return Mat4::identity();
+        }
+    });
+    return model;
+}
+
+}  // namespace material

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "model/figure.h"
+
+namespace material {
+
+// The first fighter's orb: a red and a white bead turning about each other
+// at her left shoulder, bobbing; one loop over frames 0..100.
+Figure orbFigure();
+Palette orbColours();
+Model orbModel(const Figure& figure);
+
+// The third fighter's doll, floating at her right shoulder with waving
+// arms; one loop over frames 0..60.
+Figure dollFigure();
+Palette dollColours();
+Model dollModel(const Figure& figure);
+
+}  // namespace material
