@@ -1,9 +1,11 @@
 #include <cstdio>
 
+#include "app/scene_machine.h"
 #include "app/win_main.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/win/api.h"
 #include "platform/win/types.h"
+#include "scenes/scene_factory.h"
 
 int main()
 {
@@ -15,5 +17,6 @@ int main()
                      host.error().empty() ? "" : ": ", host.error().c_str());
         return 1;
     }
+    theSceneMachine().build = buildGameScene;
     return WinMain(plat::win::currentInstance(), nullptr, nullptr, plat::win::SW_SHOWNORMAL);
 }

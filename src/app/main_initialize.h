@@ -1,16 +1,30 @@
 #pragma once
 
+class GraphicsDevice;
+class Camera;
+class InputSystem;
 class Keyboard;
+class JoystickSet;
+class KeyBinding;
 struct GameContext;
 
-// Creates every object that lives for the whole run, and releases them in
-// their fixed order after the main loop.
+// Creates every object that lives for the whole run, in a fixed order, and
+// releases them in their own fixed order after the main loop.
 class MainInitialize {
 public:
-    // 0 when everything needed exists, 1 after a reported failure.
+    // 0 when everything needed exists, 1 after a reported graphics failure.
     static int createDeviceAuto();
     static int releaseAll();
 
+    static GraphicsDevice* graphics;
+    static Camera* camera;
+    static InputSystem* input;
     static Keyboard* keyboard;
+    static JoystickSet* joysticks;
+    static KeyBinding* bindings[2];
     static GameContext* context;
+
+private:
+    static int createGraphicsDevice();
+    static void createInput();
 };

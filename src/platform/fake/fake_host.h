@@ -31,6 +31,7 @@ public:
     FakeGfxx& gfxx() override { return gfxx_; }
 
     CallLog& log() { return log_; }
+    const CallLog& log() const { return log_; }
     FaultPlan& faults() { return faults_; }
     VirtualClock& clock() { return clock_; }
 

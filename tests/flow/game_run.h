@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/fake/fake_host.h"
+#include "platform/fake/temp_dir.h"
+
+// One whole run of the program on the fake host, in a working folder that
+// holds the generated data tree (the option and key-binding files may be
+// left out or replaced), with input scripted by presented frame.
+class GameRun {
+public:
+    struct Setup {
+        std::optional<std::string> option = std::string("\x01\0\0\0\0\0\0\0\0\0\0\0", 12);
+        bool keyBindings = true;
+    };
+
+    // What the program showed at one pump of the message loop.
+    struct Moment {
+        std::uint64_t frame = 0;  // frames presented so far
+        std::string scene;        // the scene machine's current scene ("" for none)
+        int state = 0;
+    };
+
+    GameRun() : GameRun(Setup{}) {}
+    explicit GameRun(const Setup& setup);
+    ~GameRun();
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    // Holds a key while frames first..last are read.
+    void holdKey(std::uint8_t key, std::uint64_t first, std::uint64_t last);
+    void pressKey(std::uint8_t key, std::uint64_t frame) { holdKey(key, frame, frame); }
+    // Asks the main window to close once this many frames were presented.
+    void closeWindowAfter(std::uint64_t frames);
+    // Asks the main window to close once no frame has been presented for a
+    // few passes: the program waits without a scene, or is frozen.
+    void closeWindowWhenStill();
+    // Runs WinMain; a run that has not ended after `maxPumps` passes is
+    // closed so a broken program cannot hang the test.
+    int run(std::uint64_t maxPumps = 5000);
+
+    // The first frame at which the scene was current; npos-like max when never.
+    std::uint64_t firstFrameOf(const std::string& scene) const;
+    bool everShown(const std::string& scene) const;
+    // Effects played, by sound-bank slot, in order (filled during the run).
+    const std::vector<int>& effectsPlayed() const { return effects_; }
+
+    // A line of text as drawn: its sprite's translation, scale and colour.
+    struct DrawnText {
+        std::string text;
+        float x = 0, y = 0, scale = 1;
+        std::uint32_t colour = 0;
+    };
+    // The texts of the frame that was presented as number `frame` (0 first).
+    std::vector<DrawnText> textsOfFrame(std::uint64_t frame) const;
+    // Whether that frame drew an image from the top-left w x h pixels of a texture.
+    bool drewImage(std::uint64_t frame, std::int64_t width, std::int64_t height) const;
+
+    plat::fake::FakeHost host;
+    std::vector<Moment> moments;
+
+private:
+    void observe();
+
+    plat::fake::TempDir folder_;
+    std::string previousFolder_;
+    std::vector<int> effects_;
+    std::size_t playsSeen_ = 0;
+};

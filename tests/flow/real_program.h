@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The real program on the real back end, headless, started in the generated
+// data tree. `capture` runs on the main thread at a pump of the message loop
+// once `afterMs` milliseconds have passed; the window is closed after it.
+struct RealRun {
+    std::vector<std::uint8_t> pixels;  // the back buffer at the capture, RGBA rows from the top
+    bool captured = false;
+    std::uint64_t milliseconds = 0;  // from start-up to the capture
+};
+
+RealRun runRealProgram(std::uint32_t afterMs);
