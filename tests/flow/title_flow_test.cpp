@@ -65,7 +65,7 @@ TEST_F(TitleMenu, SelectedItemIsOpaqueAndTheOtherHalfTransparent)
     game.pressKey(DIK_DOWN, 5);
     runUntil(8);
     auto alphaOf = [&](std::uint64_t frame, const std::string& text) {
-        for (const auto& t : game.textsOfFrame(frame))
+        for (const SpriteDraw& t : game.spritesOfFrame(frame))
             if (t.text == text && t.x == 320) return t.colour >> 24;
         return 0u;
     };
@@ -78,8 +78,13 @@ TEST_F(TitleMenu, SelectedItemIsOpaqueAndTheOtherHalfTransparent)
 TEST_F(TitleMenu, DrawsThePictureTheOutlinedItemsAndTheHalfSizeVersion)
 {
     runUntil(2);
-    EXPECT_TRUE(game.drewImage(0, 800, 600));
-    const auto texts = game.textsOfFrame(0);
+    std::vector<SpriteDraw> texts;
+    bool picture = false;
+    for (const SpriteDraw& d : game.spritesOfFrame(0)) {
+        if (!d.text.empty()) texts.push_back(d);
+        if (d.text.empty() && d.left == 0 && d.top == 0 && d.right == 800 && d.bottom == 600) picture = true;
+    }
+    EXPECT_TRUE(picture);
     ASSERT_EQ(texts.size(), 15u);
     struct Expected {
         const char* text;
@@ -99,7 +104,7 @@ TEST_F(TitleMenu, DrawsThePictureTheOutlinedItemsAndTheHalfSizeVersion)
         EXPECT_EQ(texts[i].text, expected[i].text);
         EXPECT_FLOAT_EQ(texts[i].x, expected[i].x);
         EXPECT_FLOAT_EQ(texts[i].y, expected[i].y);
-        EXPECT_FLOAT_EQ(texts[i].scale, expected[i].scale);
+        EXPECT_FLOAT_EQ(texts[i].scaleX, expected[i].scale);
         EXPECT_EQ(texts[i].colour, expected[i].colour);
     }
 }
