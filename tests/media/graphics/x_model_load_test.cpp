@@ -207,3 +207,39 @@ TEST_F(XModelLoad, FramesArePosedOnlyWhenAskedAndOnlyWithAnAnimation)
     still.drawAnimated(world, 1);
     EXPECT_EQ(still.rootFrame->firstChild->combined, Matrix::identity());
 }
+
+TEST_F(XModelLoad, ASecondFileReplacesTheFirstInPlace)
+{
+    XModel model(device());
+    ASSERT_EQ(model.load(write("arm.x", armModel()).c_str(), nullptr, nullptr), 0);
+    const std::string loose = xmodel::mesh(xmodel::triangleRow("Only", 2)) + xmodel::frame("Side", 0.0f);
+    ASSERT_EQ(model.load(write("loose.x", xmodel::file(loose)).c_str(), nullptr, nullptr), 0);
+    EXPECT_STREQ(model.rootFrame->Name, "");
+    EXPECT_STREQ(model.rootFrame->meshContainer->Name, "Only");
+    EXPECT_EQ(model.controller, nullptr);
+    EXPECT_EQ(model.allocator->containerCount, 1u);
+    ASSERT_NE(model.textureLists, nullptr);
+    EXPECT_EQ(model.textureLists->count, 1u);
+    model.draw(Matrix::identity(), 1);
+    EXPECT_EQ(draws().size(), 1u);
+}
+
+TEST_F(XModelLoad, AHierarchyAbandonedHalfwayIsTakenBackThroughTheCallbacks)
+{
+    // The second mesh has no faces: the loader gives up after the first
+    // frame and mesh were made, and destroys them through the allocator.
+    write("a.tga", "");
+    xmodel::MeshSpec good = xmodel::triangleRow("Good", 1);
+    good.textures = {"a.tga"};
+    const std::string bad = "Mesh Bad { 3; 0.0;0.0;0.0;, 1.0;0.0;0.0;, 0.0;1.0;0.0;; 0; }\n";
+    const std::string file = xmodel::file(xmodel::frame("Root", 0.0f, xmodel::mesh(good) + xmodel::frame("Inner", 1.0f) + bad));
+    XModel model(device());
+    EXPECT_EQ(model.load(write("half.x", file).c_str(), nullptr, nullptr), -2);
+    EXPECT_EQ(model.rootFrame, nullptr);
+    // The first mesh's list and texture stay in the model's set until the
+    // model lets them go.
+    ASSERT_NE(model.textureLists, nullptr);
+    EXPECT_EQ(model.textureLists->count, 1u);
+    model.release();
+    EXPECT_EQ(model.textureLists, nullptr);
+}
