@@ -42,27 +42,27 @@ std::string materialText(std::size_t i, const std::string& texture)
 
 }  // namespace
 
-std::string mesh(const MeshSpec& spec)
+std::string mesh(const MeshShape& shape)
 {
-    std::string out = "Mesh " + spec.name + " {\n " + std::to_string(spec.positions.size()) + ";\n ";
-    out += list(spec.positions, [](const plat::gfx::Vector3& p) { return number(p.x) + ";" + number(p.y) + ";" + number(p.z) + ";"; },
+    std::string out = "Mesh " + shape.name + " {\n " + std::to_string(shape.positions.size()) + ";\n ";
+    out += list(shape.positions, [](const plat::gfx::Vector3& p) { return number(p.x) + ";" + number(p.y) + ";" + number(p.z) + ";"; },
                 ",", ";\n");
-    out += " " + std::to_string(spec.faces.size()) + ";\n " + list(spec.faces, faceText, ",", ";\n");
-    if (spec.normals) {
-        out += " MeshNormals { 1; 0.0;0.0;-1.0;; " + std::to_string(spec.faces.size()) + "; ";
-        out += list(spec.faces, [](const std::vector<std::uint32_t>& face) {
+    out += " " + std::to_string(shape.faces.size()) + ";\n " + list(shape.faces, faceText, ",", ";\n");
+    if (shape.normals) {
+        out += " MeshNormals { 1; 0.0;0.0;-1.0;; " + std::to_string(shape.faces.size()) + "; ";
+        out += list(shape.faces, [](const std::vector<std::uint32_t>& face) {
             return faceText(std::vector<std::uint32_t>(face.size(), 0));
         }, ",", ";");
         out += " }\n";
     }
-    std::vector<std::uint32_t> materials = spec.faceMaterials;
-    materials.resize(spec.faces.size(), 0);
-    out += " MeshMaterialList { " + std::to_string(spec.textures.size()) + "; " + std::to_string(materials.size()) + "; ";
+    std::vector<std::uint32_t> materials = shape.faceMaterials;
+    materials.resize(shape.faces.size(), 0);
+    out += " MeshMaterialList { " + std::to_string(shape.textures.size()) + "; " + std::to_string(materials.size()) + "; ";
     out += list(materials, [](std::uint32_t m) { return std::to_string(m); }, ",", ";");
     out += "\n";
-    for (std::size_t i = 0; i < spec.textures.size(); ++i) out += "  " + materialText(i, spec.textures[i]);
+    for (std::size_t i = 0; i < shape.textures.size(); ++i) out += "  " + materialText(i, shape.textures[i]);
     out += " }\n";
-    for (const Weights& w : spec.skin) {
+    for (const Weights& w : shape.skin) {
         out += " SkinWeights { \"" + w.bone + "\"; " + std::to_string(w.vertices.size()) + "; ";
         out += list(w.vertices, [](std::uint32_t v) { return std::to_string(v); }, ",", ";");
         out += " " + list(w.weights, number, ",", ";") + " " + translationMatrix(0.0f, w.offsetY, 0.0f) + " }\n";
@@ -91,16 +91,16 @@ std::string animationSet(const std::string& name, const std::vector<Track>& trac
 
 std::string file(const std::string& body) { return "xof 0303txt 0032\nAnimTicksPerSecond { 125; }\n" + body; }
 
-MeshSpec triangleRow(const std::string& name, std::uint32_t count)
+MeshShape triangleRow(const std::string& name, std::uint32_t count)
 {
-    MeshSpec spec;
-    spec.name = name;
+    MeshShape shape;
+    shape.name = name;
     for (std::uint32_t t = 0; t < count; ++t) {
         const float x = static_cast<float>(t) * 2.0f;
-        spec.positions.insert(spec.positions.end(), {{x, 0.0f, 0.0f}, {x, 1.0f, 0.0f}, {x + 1.0f, 0.0f, 0.0f}});
-        spec.faces.push_back({3 * t, 3 * t + 1, 3 * t + 2});
+        shape.positions.insert(shape.positions.end(), {{x, 0.0f, 0.0f}, {x, 1.0f, 0.0f}, {x + 1.0f, 0.0f, 0.0f}});
+        shape.faces.push_back({3 * t, 3 * t + 1, 3 * t + 2});
     }
-    return spec;
+    return shape;
 }
 
 }  // namespace xmodel

@@ -18,7 +18,7 @@ struct Weights {
     float offsetY = 0.0f;  // the offset matrix translates by this along y
 };
 
-struct MeshSpec {
+struct MeshShape {
     std::string name;
     std::vector<plat::gfx::Vector3> positions;
     std::vector<std::vector<std::uint32_t>> faces;
@@ -31,7 +31,7 @@ struct MeshSpec {
     std::vector<Weights> skin;
 };
 
-std::string mesh(const MeshSpec& spec);
+std::string mesh(const MeshShape& shape);
 // A frame translated by (0, y, 0) around what it holds.
 std::string frame(const std::string& name, float y, const std::string& inside = "");
 
@@ -46,6 +46,6 @@ std::string animationSet(const std::string& name, const std::vector<Track>& trac
 std::string file(const std::string& body);
 
 // A row of `count` triangles along x, each with its own three vertices.
-MeshSpec triangleRow(const std::string& name, std::uint32_t count);
+MeshShape triangleRow(const std::string& name, std::uint32_t count);
 
 }  // namespace xmodel

@@ -25,11 +25,11 @@ Matrix translation(float x, float y, float z)
     return *plat::gfxx::matrixTranslation(&m, x, y, z);
 }
 
-xmodel::MeshSpec skinnedTo(const std::string& name, const std::string& bone)
+xmodel::MeshShape skinnedTo(const std::string& name, const std::string& bone)
 {
-    xmodel::MeshSpec spec = xmodel::triangleRow(name, 1);
-    spec.skin = {{bone, {0, 1, 2}, {1.0f, 1.0f, 1.0f}, -1.0f}};
-    return spec;
+    xmodel::MeshShape shape = xmodel::triangleRow(name, 1);
+    shape.skin = {{bone, {0, 1, 2}, {1.0f, 1.0f, 1.0f}, -1.0f}};
+    return shape;
 }
 
 // Root holds a plain mesh and a mesh skinned to Arm; Arm rises from y 1 to
@@ -229,7 +229,7 @@ TEST_F(XModelLoad, AHierarchyAbandonedHalfwayIsTakenBackThroughTheCallbacks)
     // The second mesh has no faces: the loader gives up after the first
     // frame and mesh were made, and destroys them through the allocator.
     write("a.tga", "");
-    xmodel::MeshSpec good = xmodel::triangleRow("Good", 1);
+    xmodel::MeshShape good = xmodel::triangleRow("Good", 1);
     good.textures = {"a.tga"};
     const std::string bad = "Mesh Bad { 3; 0.0;0.0;0.0;, 1.0;0.0;0.0;, 0.0;1.0;0.0;; 0; }\n";
     const std::string file = xmodel::file(xmodel::frame("Root", 0.0f, xmodel::mesh(good) + xmodel::frame("Inner", 1.0f) + bad));

@@ -32,7 +32,7 @@ Matrix translation(float x, float y, float z)
 using CornerBones = std::vector<std::uint32_t>;
 std::string skinnedModel(const std::vector<std::vector<CornerBones>>& vertexBones, const std::string& after = "")
 {
-    xmodel::MeshSpec spec = xmodel::triangleRow("Skin", static_cast<std::uint32_t>(vertexBones.size()));
+    xmodel::MeshShape shape = xmodel::triangleRow("Skin", static_cast<std::uint32_t>(vertexBones.size()));
     std::uint32_t bones = 0;
     for (const auto& triangle : vertexBones)
         for (const CornerBones& corner : triangle)
@@ -47,10 +47,10 @@ std::string skinnedModel(const std::vector<std::vector<CornerBones>>& vertexBone
                 w.vertices.push_back(3 * t + c);
                 w.weights.push_back(1.0f / static_cast<float>(corner.size()));
             }
-        spec.skin.push_back(w);
+        shape.skin.push_back(w);
         frames += xmodel::frame(w.bone, 1.0f);
     }
-    return xmodel::file(xmodel::frame("Root", 0.0f, xmodel::mesh(spec) + after + frames) +
+    return xmodel::file(xmodel::frame("Root", 0.0f, xmodel::mesh(shape) + after + frames) +
                         xmodel::animationSet("Hold", {{"B0", {{0, {0, 1, 0}}}}}));
 }
 
@@ -75,7 +75,7 @@ protected:
 
 TEST_F(XModelSkin, AMeshWithoutNormalsGetsComputedOnesAndIsDrawnLit)
 {
-    xmodel::MeshSpec bare = xmodel::triangleRow("Bare", 1);
+    xmodel::MeshShape bare = xmodel::triangleRow("Bare", 1);
     bare.normals = false;
     XModel model(device());
     ModelMeshContainer* container = load(model, xmodel::file(xmodel::mesh(bare)));
@@ -211,10 +211,10 @@ TEST_F(XModelSkin, EachPaletteEntryIsTheBoneOffsetTimesItsFrameAndEntryZeroStays
 
 TEST_F(XModelSkin, ABoneThatNamesNoFrameKeepsTheRestPose)
 {
-    xmodel::MeshSpec spec = xmodel::triangleRow("Skin", 1);
-    spec.skin = {{"Nowhere", {0, 1, 2}, {1.0f, 1.0f, 1.0f}, -1.0f}};
+    xmodel::MeshShape shape = xmodel::triangleRow("Skin", 1);
+    shape.skin = {{"Nowhere", {0, 1, 2}, {1.0f, 1.0f, 1.0f}, -1.0f}};
     XModel model(device());
-    const ModelMeshContainer* skin = load(model, xmodel::file(xmodel::frame("Root", 2.0f, xmodel::mesh(spec))));
+    const ModelMeshContainer* skin = load(model, xmodel::file(xmodel::frame("Root", 2.0f, xmodel::mesh(shape))));
     ASSERT_NE(skin, nullptr);
     EXPECT_EQ(skin->boneMatrices[0], &model.rootFrame->combined);
     model.draw(Matrix::identity(), 1);

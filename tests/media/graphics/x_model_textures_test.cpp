@@ -23,7 +23,7 @@ namespace {
 // files; mesh Second: one triangle, one material.
 std::string twoMeshModel(const std::vector<std::string>& firstTextures)
 {
-    xmodel::MeshSpec first = xmodel::triangleRow("First", 3);
+    xmodel::MeshShape first = xmodel::triangleRow("First", 3);
     first.textures = firstTextures;
     first.faceMaterials = {0, 1, 2};
     return xmodel::file(xmodel::frame("Root", 0.0f, xmodel::mesh(first) + xmodel::mesh(xmodel::triangleRow("Second", 1))));
