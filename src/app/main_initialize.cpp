@@ -6,6 +6,7 @@
 #include "app/scene.h"
 #include "app/scene_machine.h"
 #include "media/graphics/camera.h"
+#include "media/graphics/draw_list.h"
 #include "media/graphics/graphics_device.h"
 #include "media/input/input_system.h"
 #include "media/input/joystick_set.h"
@@ -22,6 +23,7 @@ Camera* MainInitialize::camera = nullptr;
 InputSystem* MainInitialize::input = nullptr;
 Keyboard* MainInitialize::keyboard = nullptr;
 JoystickSet* MainInitialize::joysticks = nullptr;
+DrawList* MainInitialize::drawList = nullptr;
 KeyBinding* MainInitialize::bindings[2] = {nullptr, nullptr};
 GameContext* MainInitialize::context = nullptr;
 
@@ -29,6 +31,7 @@ namespace {
 
 constexpr const char* STARTUP_CAPTION = "MainInitialize::createDeviceAuto() error";
 constexpr const char* KEY_BINDING_FILES[2] = {"./keybind1", "./keybind2"};
+constexpr int DRAW_LIST_SLOTS = 65538;
 
 template <typename T>
 void destroy(T*& object)
@@ -91,6 +94,7 @@ int MainInitialize::createDeviceAuto()
     setInitialDeviceStates(graphics);
     camera = new Camera(graphics->getDevice());
     createInput();
+    drawList = new DrawList(DRAW_LIST_SLOTS);
 
     for (int player = 0; player < 2; ++player) {
         bindings[player] = new KeyBinding(keyboard, joysticks);
@@ -99,7 +103,7 @@ int MainInitialize::createDeviceAuto()
 
     context = new GameContext;
     context->clear();
-    context->init(graphics, input, camera, nullptr);
+    context->init(graphics, input, camera, drawList);
     context->bindings[0] = bindings[0];
     context->bindings[1] = bindings[1];
 
@@ -130,6 +134,7 @@ int MainInitialize::releaseAll()
         delete context;
         context = nullptr;
     }
+    destroy(drawList);
     destroy(keyboard);
     destroy(joysticks);
     destroy(bindings[0]);

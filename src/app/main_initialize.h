@@ -2,6 +2,7 @@
 
 class GraphicsDevice;
 class Camera;
+class DrawList;
 class InputSystem;
 class Keyboard;
 class JoystickSet;
@@ -21,6 +22,7 @@ public:
     static InputSystem* input;
     static Keyboard* keyboard;
     static JoystickSet* joysticks;
+    static DrawList* drawList;
     static KeyBinding* bindings[2];
     static GameContext* context;
 

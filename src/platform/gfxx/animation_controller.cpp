@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gfxx/animation_set.h"
+#include "platform/gfxx/model_math.h"
 
 namespace plat::gfxx {
 

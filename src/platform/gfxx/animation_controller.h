@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gfxx/model_math.h"
+#include "platform/gfxx/math_types.h"
 #include "platform/ref_counted.h"
 #include "platform/result.h"
 

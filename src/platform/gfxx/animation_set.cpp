@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gfxx/model_math.h"
+
 namespace plat::gfxx {
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/gfxx/material.h"
-#include "platform/gfxx/model_math.h"
+#include "platform/gfxx/math_types.h"
 #include "platform/result.h"
 
 namespace plat::gfxx {
@@ -19,7 +19,7 @@ struct Frame {
     virtual ~Frame() = default;
 
     const char* Name = nullptr;
-    Matrix TransformationMatrix;  // relative to the parent
+    Matrix TransformationMatrix = Matrix::identity();  // relative to the parent
     MeshContainer* pMeshContainer = nullptr;
     Frame* pFrameSibling = nullptr;
     Frame* pFrameFirstChild = nullptr;

@@ -1,22 +1,11 @@
 #pragma once
 
+#include "platform/gfx/types.h"
+
 namespace plat::gfxx {
 
-struct ColorValue {
-    float r = 0.0f;
-    float g = 0.0f;
-    float b = 0.0f;
-    float a = 0.0f;
-};
-
-// The fixed-function material record.
-struct Material {
-    ColorValue Diffuse;
-    ColorValue Ambient;
-    ColorValue Specular;
-    ColorValue Emissive;
-    float Power = 0.0f;
-};
+using gfx::ColorValue;
+using gfx::Material;
 
 // A material as a model file gives it: the texture name is null when the
 // material names none.

@@ -12,6 +12,7 @@ struct Vector2 {
     bool operator==(const Vector2&) const = default;
 };
 
+// (0, 0, 0, 1), no turn, by default.
 struct Quaternion {
     float x = 0, y = 0, z = 0, w = 1;
     bool operator==(const Quaternion&) const = default;

@@ -60,6 +60,7 @@ Vector3 Mesh::position(std::uint32_t index) const { return readVector3(vertex(in
 Result Mesh::setIndex(std::uint32_t slot, std::uint32_t vertexIndex)
 {
     if (slot >= faceCount_ * 3 || vertexIndex >= vertexCount_) return INVALID_CALL;
+    deviceCopyStale_ = true;
     if (wide()) {
         std::memcpy(indices_.data() + std::size_t{slot} * 4, &vertexIndex, 4);
     } else {

@@ -4,12 +4,16 @@
 #include <span>
 #include <vector>
 
-#include "platform/gfxx/model_math.h"
+#include "platform/gfxx/math_types.h"
 #include "platform/gfxx/vertex_format.h"
 #include "platform/ref_counted.h"
 #include "platform/result.h"
 
-namespace plat::gfx { class Device; }
+namespace plat::gfx {
+class Device;
+class IndexBuffer;
+class VertexBuffer;
+}
 
 namespace plat::gfxx {
 
@@ -58,9 +62,17 @@ public:
     gfx::Device* getDevice() const { return device_; }
     const VertexLayout& layout() const { return layout_; }
 
-    std::span<std::uint8_t> vertexData() { return vertices_; }
+    std::span<std::uint8_t> vertexData()
+    {
+        deviceCopyStale_ = true;
+        return vertices_;
+    }
     std::span<const std::uint8_t> vertexData() const { return vertices_; }
-    std::uint8_t* vertex(std::uint32_t index) { return vertices_.data() + std::size_t{index} * layout_.stride; }
+    std::uint8_t* vertex(std::uint32_t index)
+    {
+        deviceCopyStale_ = true;
+        return vertices_.data() + std::size_t{index} * layout_.stride;
+    }
     const std::uint8_t* vertex(std::uint32_t index) const
     {
         return vertices_.data() + std::size_t{index} * layout_.stride;
@@ -77,6 +89,12 @@ public:
     // Recomputes the runs after the attribute ids or indices changed.
     void rebuildAttributeTable();
 
+    // Draws every run of faces with attribute id `attribId` on the mesh's
+    // device as an indexed triangle list. The vertices and indices go to
+    // device buffers at the first draw and again after they were changed.
+    // INVALID_CALL for a mesh without device.
+    Result drawSubset(std::uint32_t attribId);
+
     // A copy in another vertex format: shared elements copied, new ones zero.
     Result cloneMeshFVF(std::uint32_t options, std::uint32_t fvf, gfx::Device* device, Mesh** clone) const;
 
@@ -88,8 +106,9 @@ public:
 private:
     Mesh(std::uint32_t faces, std::uint32_t vertices, std::uint32_t options, const VertexLayout& layout,
          gfx::Device* device);
-    ~Mesh() override = default;
+    ~Mesh() override;
     bool wide() const { return (options_ & D3DXMESH_32BIT) != 0; }
+    Result refreshDeviceCopy();
 
     std::uint32_t options_;
     VertexLayout layout_;
@@ -100,6 +119,9 @@ private:
     std::vector<std::uint8_t> indices_;
     std::vector<std::uint32_t> attributes_;
     std::vector<AttributeRange> attributeTable_;
+    gfx::VertexBuffer* deviceVertices_ = nullptr;
+    gfx::IndexBuffer* deviceIndices_ = nullptr;
+    bool deviceCopyStale_ = true;
 
     friend Result createMeshFVF(std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, gfx::Device*, Mesh**);
 };

@@ -2,62 +2,15 @@
 
 #include <cmath>
 
+#include "platform/gfxx/matrix_math.h"
+#include "platform/gfxx/quaternion_math.h"
+
 namespace plat::gfxx {
-
-Matrix identityMatrix() { return Matrix{}; }
-
-Matrix operator*(const Matrix& a, const Matrix& b)
-{
-    Matrix out;
-    for (int r = 0; r < 4; ++r) {
-        for (int c = 0; c < 4; ++c) {
-            float sum = 0.0f;
-            for (int k = 0; k < 4; ++k) sum += a.m[r][k] * b.m[k][c];
-            out.m[r][c] = sum;
-        }
-    }
-    return out;
-}
-
-Matrix scalingMatrix(const Vector3& scale)
-{
-    Matrix out;
-    out.m[0][0] = scale.x;
-    out.m[1][1] = scale.y;
-    out.m[2][2] = scale.z;
-    return out;
-}
-
-Matrix translationMatrix(const Vector3& offset)
-{
-    Matrix out;
-    out.m[3][0] = offset.x;
-    out.m[3][1] = offset.y;
-    out.m[3][2] = offset.z;
-    return out;
-}
-
-Matrix rotationMatrix(const Quaternion& q)
-{
-    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
-    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
-    const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
-    Matrix out;
-    out.m[0][0] = 1.0f - 2.0f * (yy + zz);
-    out.m[0][1] = 2.0f * (xy + wz);
-    out.m[0][2] = 2.0f * (xz - wy);
-    out.m[1][0] = 2.0f * (xy - wz);
-    out.m[1][1] = 1.0f - 2.0f * (xx + zz);
-    out.m[1][2] = 2.0f * (yz + wx);
-    out.m[2][0] = 2.0f * (xz + wy);
-    out.m[2][1] = 2.0f * (yz - wx);
-    out.m[2][2] = 1.0f - 2.0f * (xx + yy);
-    return out;
-}
 
 Matrix transformationMatrix(const Vector3& scale, const Quaternion& rotation, const Vector3& translation)
 {
-    Matrix out = rotationMatrix(rotation);
+    Matrix out;
+    matrixRotationQuaternion(&out, &rotation);
     const float factors[3] = {scale.x, scale.y, scale.z};
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) out.m[r][c] *= factors[r];
@@ -71,13 +24,6 @@ Matrix transformationMatrix(const Vector3& scale, const Quaternion& rotation, co
 Vector3 lerp(const Vector3& a, const Vector3& b, float t)
 {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
-}
-
-Quaternion normalize(const Quaternion& q)
-{
-    const float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-    if (!(length > 0.0f)) return Quaternion{};
-    return {q.x / length, q.y / length, q.z / length, q.w / length};
 }
 
 Quaternion slerp(const Quaternion& a, const Quaternion& b, float t)
@@ -97,7 +43,9 @@ Quaternion slerp(const Quaternion& a, const Quaternion& b, float t)
         wa = std::sin(wa * angle) / sine;
         wb = std::sin(wb * angle) / sine;
     }
-    return normalize({a.x * wa + to.x * wb, a.y * wa + to.y * wb, a.z * wa + to.z * wb, a.w * wa + to.w * wb});
+    const Quaternion sum{a.x * wa + to.x * wb, a.y * wa + to.y * wb, a.z * wa + to.z * wb, a.w * wa + to.w * wb};
+    Quaternion out;
+    return *quaternionNormalize(&out, &sum);
 }
 
 namespace {
@@ -119,7 +67,7 @@ Quaternion quaternionFromRotation(const float r[3][3])
         const float s = std::sqrt(1.0f + r[2][2] - r[0][0] - r[1][1]) * 2.0f;
         q = {(r[0][2] + r[2][0]) / s, (r[1][2] + r[2][1]) / s, 0.25f * s, (r[0][1] - r[1][0]) / s};
     }
-    return normalize(q);
+    return *quaternionNormalize(&q, &q);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/gfxx/mesh.h"
-#include "platform/gfxx/model_math.h"
+#include "platform/gfxx/math_types.h"
 #include "platform/ref_counted.h"
 #include "platform/result.h"
 
@@ -82,7 +82,7 @@ private:
     struct Bone {
         std::string name;
         bool named = false;
-        Matrix offset;
+        Matrix offset = Matrix::identity();
         std::vector<std::uint32_t> vertices;
         std::vector<float> weights;
     };

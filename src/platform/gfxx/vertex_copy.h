@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/gfxx/model_math.h"
+#include "platform/gfxx/math_types.h"
 #include "platform/gfxx/vertex_format.h"
 
 // Reading and writing vertex elements in raw vertex bytes; memcpy keeps it

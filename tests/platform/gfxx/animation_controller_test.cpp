@@ -6,6 +6,8 @@
 
 #include "platform/gfxx/animation_set.h"
 #include "platform/gfxx/frame.h"
+#include "platform/gfxx/matrix_math.h"
+#include "platform/gfxx/model_math.h"
 #include "support/loaded_model.h"
 #include "support/model_fixtures.h"
 
@@ -57,7 +59,7 @@ struct Player {
 
     AnimationSet* set = nullptr;
     AnimationController* controller = nullptr;
-    Matrix output;
+    Matrix output = Matrix::identity();
 };
 
 // Translation x equals the tick: the pose shows the time it was taken at.
@@ -97,7 +99,9 @@ TEST(AnimationController, RotationTakesTheShorterWayRoundWhateverTheKeysSign)
     const Quaternion q = aboutY(90);
     Player player(1.0, {}, {{0, Quaternion{}}, {2, {-q.x, -q.y, -q.z, -q.w}}}, {});
     player.controller->advanceTime(1.0, nullptr);
-    expectMatrixNear(player.output, rotationMatrix(aboutY(45)));
+    const Quaternion half = aboutY(45);
+    Matrix expected;
+    expectMatrixNear(player.output, *matrixRotationQuaternion(&expected, &half));
 }
 
 TEST(AnimationController, GlobalTimeAndTrackPositionMoveAsTheTimeOperationsSay)

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "platform/gfxx/matrix_math.h"
+
 using namespace plat::gfxx;
 
 namespace {
@@ -21,6 +23,12 @@ Quaternion aboutAxis(Vector3 axis, float degrees)
     return {axis.x * std::sin(half), axis.y * std::sin(half), axis.z * std::sin(half), std::cos(half)};
 }
 
+Matrix rotation(const Quaternion& q)
+{
+    Matrix m;
+    return *matrixRotationQuaternion(&m, &q);
+}
+
 void expectNear(const Vector3& a, const Vector3& b)
 {
     EXPECT_NEAR(a.x, b.x, 1e-5f);
@@ -34,16 +42,20 @@ TEST(ModelMath, RotationsTurnRowVectorsTheLeftHandedWay)
 {
     // A quarter turn about +y takes +x to -z, about +x takes +y to +z, about
     // +z takes +x to +y.
-    expectNear(transform({1, 0, 0}, rotationMatrix(aboutAxis({0, 1, 0}, 90))), {0, 0, -1});
-    expectNear(transform({0, 1, 0}, rotationMatrix(aboutAxis({1, 0, 0}, 90))), {0, 0, 1});
-    expectNear(transform({1, 0, 0}, rotationMatrix(aboutAxis({0, 0, 1}, 90))), {0, 1, 0});
+    expectNear(transform({1, 0, 0}, rotation(aboutAxis({0, 1, 0}, 90))), {0, 0, -1});
+    expectNear(transform({0, 1, 0}, rotation(aboutAxis({1, 0, 0}, 90))), {0, 0, 1});
+    expectNear(transform({1, 0, 0}, rotation(aboutAxis({0, 0, 1}, 90))), {0, 1, 0});
 }
 
 TEST(ModelMath, TransformationScalesThenRotatesThenTranslates)
 {
     const Matrix m = transformationMatrix({2, 1, 1}, aboutAxis({0, 1, 0}, 90), {0, 5, 0});
     expectNear(transform({1, 0, 0}, m), {0, 5, -2});
-    const Matrix composed = scalingMatrix({2, 1, 1}) * rotationMatrix(aboutAxis({0, 1, 0}, 90)) * translationMatrix({0, 5, 0});
+    Matrix scale, turn = rotation(aboutAxis({0, 1, 0}, 90)), move, composed;
+    matrixScaling(&scale, 2, 1, 1);
+    matrixTranslation(&move, 0, 5, 0);
+    matrixMultiply(&composed, &scale, &turn);
+    matrixMultiply(&composed, &composed, &move);
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 4; ++c) EXPECT_NEAR(m.m[r][c], composed.m[r][c], 1e-6f);
     }

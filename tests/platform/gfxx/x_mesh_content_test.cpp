@@ -117,13 +117,13 @@ TEST(XMeshContent, MaterialsKeepTheirColoursAndTextureNames)
     ASSERT_EQ(body.NumMaterials, 2u);
     EXPECT_EQ(body.textures, (std::vector<std::string>{"red.tga", "<null>"}));
     const Material& red = body.materials[0].MatD3D;
-    EXPECT_EQ(red.Diffuse.r, 1.0f);
-    EXPECT_EQ(red.Diffuse.a, 1.0f);
-    EXPECT_EQ(red.Power, 8.0f);
-    EXPECT_EQ(red.Specular.g, 0.5f);
+    EXPECT_EQ(red.diffuse.r, 1.0f);
+    EXPECT_EQ(red.diffuse.a, 1.0f);
+    EXPECT_EQ(red.power, 8.0f);
+    EXPECT_EQ(red.highlight.g, 0.5f);
     const Material& plain = body.materials[1].MatD3D;
-    EXPECT_EQ(plain.Diffuse.a, 0.25f);
-    EXPECT_FLOAT_EQ(plain.Emissive.g, 0.2f);
+    EXPECT_EQ(plain.diffuse.a, 0.25f);
+    EXPECT_FLOAT_EQ(plain.emissive.g, 0.2f);
     EXPECT_EQ(body.pEffects, nullptr);
 }
 
@@ -158,7 +158,7 @@ TEST(XMeshContent, MaterialListsByReferenceShortListsAndNoList)
         ASSERT_EQ(loaded.load(c.file), plat::OK);
         const TestContainer& mesh = firstContainer(loaded.root);
         EXPECT_EQ(mesh.textures, c.textures);
-        EXPECT_EQ(mesh.materials[0].MatD3D.Diffuse.r, c.firstRed);
+        EXPECT_EQ(mesh.materials[0].MatD3D.diffuse.r, c.firstRed);
         const auto attributes = mesh.MeshData.pMesh->attributeData();
         EXPECT_EQ(std::vector<std::uint32_t>(attributes.begin(), attributes.end()), c.attributes);
     }

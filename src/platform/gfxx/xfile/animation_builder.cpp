@@ -3,6 +3,7 @@
 #include "platform/gfxx/animation_controller.h"
 #include "platform/gfxx/animation_set.h"
 #include "platform/gfxx/frame.h"
+#include "platform/gfxx/model_math.h"
 
 namespace plat::gfxx::xfile {
 

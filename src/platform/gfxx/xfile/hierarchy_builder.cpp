@@ -96,7 +96,7 @@ Result HierarchyBuilder::build(Frame*& root)
     const std::vector<NodeRef>& top = document_.topLevel;
     if (top.empty()) return INVALID_DATA;
     if (top.size() == 1 && top.front().kind == NodeRef::Kind::Frame) return buildFrame(top.front().index, root);
-    const Result result = makeFrame(nullptr, Matrix{}, root);
+    const Result result = makeFrame(nullptr, Matrix::identity(), root);
     if (failed(result)) return result;
     return addChildren(*root, top);
 }

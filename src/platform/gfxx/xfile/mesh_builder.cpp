@@ -125,7 +125,7 @@ void fillMaterials(const ParsedMesh& parsed, BuiltMesh& built)
 {
     if (parsed.materials.empty()) {
         ExtendedMaterial white;
-        white.MatD3D.Diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
+        white.MatD3D.diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
         built.materials.push_back(white);
         return;
     }

@@ -6,7 +6,7 @@
 
 #include "platform/gfxx/animation_set.h"
 #include "platform/gfxx/material.h"
-#include "platform/gfxx/model_math.h"
+#include "platform/gfxx/math_types.h"
 
 // What the reader takes from a model file, checked and in file order,
 // before any mesh or frame is made.
@@ -51,7 +51,7 @@ struct NodeRef {
 struct ParsedFrame {
     std::string name;
     bool named = false;
-    Matrix transform;
+    Matrix transform = Matrix::identity();
     std::vector<NodeRef> children;
 };
 

@@ -141,14 +141,14 @@ bool parseMaterial(ParseContext& context, ParsedMaterial& material)
 {
     XReader& reader = context.reader;
     Material& m = material.material;
-    if (!reader.readFloat(m.Diffuse.r) || !reader.readFloat(m.Diffuse.g) || !reader.readFloat(m.Diffuse.b) ||
-        !reader.readFloat(m.Diffuse.a) || !reader.readFloat(m.Power) || !reader.readFloat(m.Specular.r) ||
-        !reader.readFloat(m.Specular.g) || !reader.readFloat(m.Specular.b) || !reader.readFloat(m.Emissive.r) ||
-        !reader.readFloat(m.Emissive.g) || !reader.readFloat(m.Emissive.b)) {
+    if (!reader.readFloat(m.diffuse.r) || !reader.readFloat(m.diffuse.g) || !reader.readFloat(m.diffuse.b) ||
+        !reader.readFloat(m.diffuse.a) || !reader.readFloat(m.power) || !reader.readFloat(m.highlight.r) ||
+        !reader.readFloat(m.highlight.g) || !reader.readFloat(m.highlight.b) || !reader.readFloat(m.emissive.r) ||
+        !reader.readFloat(m.emissive.g) || !reader.readFloat(m.emissive.b)) {
         return false;
     }
-    m.Specular.a = 1.0f;
-    m.Emissive.a = 1.0f;
+    m.highlight.a = 1.0f;
+    m.emissive.a = 1.0f;
     for (;;) {
         XReader::Member member;
         std::string_view type;

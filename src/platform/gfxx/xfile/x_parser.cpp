@@ -42,7 +42,7 @@ bool parseFrame(ParseContext& context, std::string name, bool named, std::uint32
     if (depth > MAX_FRAME_DEPTH) return false;
     std::vector<ParsedFrame>& frames = context.document.frames;
     index = static_cast<std::uint32_t>(frames.size());
-    frames.push_back({std::move(name), named, Matrix{}, {}});
+    frames.push_back({std::move(name), named, Matrix::identity(), {}});
     for (;;) {
         XReader::Member member;
         std::string_view type;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/gfxx/model_math.h"
+#include "platform/gfxx/math_types.h"
 #include "platform/gfxx/xfile/x_token.h"
 
 // Reading the members of data objects from a token source. Separators

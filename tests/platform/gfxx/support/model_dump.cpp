@@ -41,8 +41,8 @@ void dumpFrames(Frame* frame, int depth, std::string& out)
             out += std::string(depth + 1, ' ') + "mesh " + container->name + "\n" + dumpMesh(*c->MeshData.pMesh);
             for (std::size_t i = 0; i < container->materials.size(); ++i) {
                 const Material& m = container->materials[i].MatD3D;
-                out += "  material " + number(m.Diffuse.r) + number(m.Diffuse.g) + number(m.Diffuse.b) +
-                       number(m.Diffuse.a) + number(m.Power) + number(m.Specular.r) + number(m.Emissive.b) +
+                out += "  material " + number(m.diffuse.r) + number(m.diffuse.g) + number(m.diffuse.b) +
+                       number(m.diffuse.a) + number(m.power) + number(m.highlight.r) + number(m.emissive.b) +
                        container->textures[i] + "\n";
             }
             if (SkinInfo* skin = c->pSkinInfo) {
