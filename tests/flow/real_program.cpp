@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -25,8 +26,10 @@ void tapRealKey(std::vector<RealKey>& keys, std::uint32_t ms, int scancode)
     keys.push_back({ms + 100, scancode, false});
 }
 
-RealRun runRealProgram(std::uint32_t afterMs, const std::vector<RealKey>& keys)
+RealRun runRealProgram(std::uint32_t afterMs, const std::vector<RealKey>& script)
 {
+    std::vector<RealKey> keys = script;
+    std::stable_sort(keys.begin(), keys.end(), [](const RealKey& a, const RealKey& b) { return a.ms < b.ms; });
     RealRun result;
     const std::string previous = plat::fs::currentDirectory();
     if (chdir(dataDir().c_str()) != 0) std::abort();

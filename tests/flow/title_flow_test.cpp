@@ -123,9 +123,7 @@ TEST_F(TitleMenu, UpAndDownInOneFrameMoveUpThenBackDown)
     game.pressKey(DIK_UP, 6);
     game.pressKey(DIK_DOWN, 6);
     game.pressKey(P1_START, 9);
-    // Nothing follows the title yet, so nothing polls Escape: the window closes.
-    game.closeWindowWhenStill();
-    game.run();
+    runUntil(11);
     EXPECT_EQ(effects(), (std::vector<int>{SE_CURSOR, SE_CURSOR, SE_CURSOR, SE_CONFIRM}));
     EXPECT_EQ(choice.mode, MODE_TWO_PLAYERS);
 }
@@ -149,15 +147,16 @@ TEST(TitleConfirmation, WritesTheModeAndDrawsNothingThatFrame)
         });
         if (c.secondItem) run.pressKey(DIK_DOWN, 2);
         run.pressKey(c.key, 5);
-        run.closeWindowWhenStill();
+        run.closeWindowAfter(7);
         run.run();
         EXPECT_EQ(seen.mode, c.mode);
         EXPECT_EQ(seen.nextScene, SCENE_CHARACTER_SELECT);
         ASSERT_FALSE(run.effectsPlayed().empty());
         EXPECT_EQ(run.effectsPlayed().back(), SE_CONFIRM);
-        // Frames 0..4 were presented; the confirming frame drew nothing.
-        EXPECT_EQ(run.host.log().count("Present"), 5u);
-        EXPECT_EQ(run.host.log().count("BeginScene"), 5u);
+        // Frames 0..4 were the title's; the confirming frame drew nothing,
+        // so the select's first frame is presented as number 5.
+        const std::string form = c.mode == MODE_VS_COMPUTER ? "NpcCharacterSelectScene" : "VersusCharacterSelectScene";
+        EXPECT_EQ(run.firstFrameOf(form), 5u);
     }
 }
 

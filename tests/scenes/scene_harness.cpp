@@ -1,4 +1,4 @@
-#include "scene_harness.h"
+#include "scenes/scene_harness.h"
 
 #include <unistd.h>
 

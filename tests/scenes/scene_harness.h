@@ -6,7 +6,7 @@
 
 #include "app/game_context.h"
 #include "app/root.h"
-#include "main_window_fixture.h"
+#include "scenes/main_window_fixture.h"
 #include "platform/fake/fake_host.h"
 
 // Everything a scene needs, made by the game's own start-up on the fake

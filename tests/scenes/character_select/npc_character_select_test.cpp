@@ -6,8 +6,8 @@
 #include "default_keys.h"
 #include "media/sound/sound_effect_bank.h"
 #include "played_effects.h"
-#include "scene_harness.h"
-#include "select_driver.h"
+#include "scenes/scene_harness.h"
+#include "scenes/character_select/select_driver.h"
 #include "sprite_draws.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/scene.h"
-#include "scene_harness.h"
+#include "scenes/scene_harness.h"
 
 // Runs a character select frame by frame with the keys held in that frame.
 class SelectDriver {

@@ -6,8 +6,8 @@
 #include "default_keys.h"
 #include "media/sound/sound_effect_bank.h"
 #include "played_effects.h"
-#include "scene_harness.h"
-#include "select_driver.h"
+#include "scenes/scene_harness.h"
+#include "scenes/character_select/select_driver.h"
 #include "sprite_draws.h"
 
 namespace {
@@ -128,7 +128,9 @@ TEST_F(VersusSelect, EitherCancelAtTheFirstStepLeavesForTheTitle)
         scene.enter(&harness.context());
         drive.tap({P1.melee});
         EXPECT_EQ(drive.frame({cancel}), cancel == P1.special ? SCENE_STATE_RUN : SCENE_STATE_LEAVE);
-        if (cancel == P2.special) EXPECT_EQ(harness.context().nextScene, SCENE_TITLE);
+        if (cancel == P2.special) {
+            EXPECT_EQ(harness.context().nextScene, SCENE_TITLE);
+        }
     }
 }
 
