@@ -34,6 +34,10 @@ int SceneMachine::step()
         // An enter that failed: the scene stays frozen, only Escape works.
         break;
     }
-    if (keyboard != nullptr && (keyboard->keys[plat::input::DIK_ESCAPE] & 0x80) != 0) return -1;
+    if (keyboard == nullptr) return 0;
+    // Without a scene nobody polls; the machine does, so Escape still quits
+    // while the last frame stays on the screen.
+    if (current == nullptr) keyboard->poll();
+    if ((keyboard->keys[plat::input::DIK_ESCAPE] & 0x80) != 0) return -1;
     return 0;
 }

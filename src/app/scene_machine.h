@@ -19,7 +19,7 @@ public:
     Scene* current = nullptr;
     int state = 0;
     GameContext* context = nullptr;
-    const Keyboard* keyboard = nullptr;  // read by the Escape test
+    Keyboard* keyboard = nullptr;  // read by the Escape test
     SceneFactory build = nullptr;
 };
 

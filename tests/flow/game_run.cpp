@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <limits>
 #include <memory>
 #include <typeinfo>
@@ -16,7 +15,7 @@
 #include "app/scene.h"
 #include "app/scene_machine.h"
 #include "app/win_main.h"
-#include "media/sound/sound_effect_bank.h"
+#include "played_effects.h"
 #include "platform/fs/path_lookup.h"
 #include "platform/win/api.h"
 #include "scenes/scene_factory.h"
@@ -104,11 +103,7 @@ void GameRun::observe()
     const SceneMachine& machine = theSceneMachine();
     moments.push_back(Moment{host.clock().presents(), nameOf(machine.current), machine.state});
 
-    const auto plays = host.dmusic().plays();
-    for (; playsSeen_ < plays.size(); ++playsSeen_)
-        for (int slot = 0; slot < SOUND_EFFECT_COUNT; ++slot)
-            if (plays[playsSeen_].segment == theSoundEffectBank().sounds[slot].segment && plays[playsSeen_].segment)
-                effects_.push_back(slot);
+    for (int slot : effectsPlayedSince(host.dmusic(), effectsSeen_)) effects_.push_back(slot);
 }
 
 std::uint64_t GameRun::firstFrameOf(const std::string& scene) const
@@ -123,60 +118,10 @@ bool GameRun::everShown(const std::string& scene) const
     return firstFrameOf(scene) != std::numeric_limits<std::uint64_t>::max();
 }
 
-namespace {
-
-template <typename T>
-T arg(const plat::fake::Call& call, std::size_t i)
+std::vector<std::string> GameRun::textsOfFrame(std::uint64_t frame) const
 {
-    return std::get<T>(call.args.at(i));
-}
-
-// Calls of the frame presented as number `frame`: after the frame-th Present
-// and up to the next one.
-template <typename Visit>
-void forEachCallOfFrame(const plat::fake::CallLog& log, std::uint64_t frame, Visit visit)
-{
-    std::uint64_t presents = 0;
-    for (const plat::fake::Call& call : log.calls()) {
-        if (call.name == "Present") {
-            if (presents++ == frame) return;
-            continue;
-        }
-        if (presents == frame) visit(call);
-    }
-}
-
-}  // namespace
-
-std::vector<GameRun::DrawnText> GameRun::textsOfFrame(std::uint64_t frame) const
-{
-    std::vector<DrawnText> texts;
-    std::map<const void*, DrawnText> placed;  // by sprite
-    forEachCallOfFrame(host.log(), frame, [&](const plat::fake::Call& call) {
-        if (call.name == "Sprite.SetTransform") {
-            DrawnText at;
-            at.scale = static_cast<float>(arg<double>(call, 1));
-            at.x = static_cast<float>(arg<double>(call, 13));
-            at.y = static_cast<float>(arg<double>(call, 14));
-            placed[arg<const void*>(call, 0)] = at;
-        } else if (call.name == "Font.DrawText") {
-            DrawnText text = placed[arg<const void*>(call, 1)];
-            text.text = arg<std::string>(call, 2);
-            text.colour = static_cast<std::uint32_t>(arg<std::int64_t>(call, call.args.size() - 1));
-            texts.push_back(text);
-        }
-    });
+    std::vector<std::string> texts;
+    for (const SpriteDraw& draw : spritesOfFrame(frame))
+        if (!draw.text.empty()) texts.push_back(draw.text);
     return texts;
-}
-
-bool GameRun::drewImage(std::uint64_t frame, std::int64_t width, std::int64_t height) const
-{
-    bool drawn = false;
-    forEachCallOfFrame(host.log(), frame, [&](const plat::fake::Call& call) {
-        if (call.name != "Sprite.Draw") return;
-        const auto left = arg<std::int64_t>(call, 2), top = arg<std::int64_t>(call, 3);
-        if (left == 0 && top == 0 && arg<std::int64_t>(call, 4) == width && arg<std::int64_t>(call, 5) == height)
-            drawn = true;
-    });
-    return drawn;
 }

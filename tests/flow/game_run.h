@@ -7,6 +7,7 @@
 
 #include "platform/fake/fake_host.h"
 #include "platform/fake/temp_dir.h"
+#include "sprite_draws.h"
 
 // One whole run of the program on the fake host, in a working folder that
 // holds the generated data tree (the option and key-binding files may be
@@ -49,16 +50,9 @@ public:
     // Effects played, by sound-bank slot, in order (filled during the run).
     const std::vector<int>& effectsPlayed() const { return effects_; }
 
-    // A line of text as drawn: its sprite's translation, scale and colour.
-    struct DrawnText {
-        std::string text;
-        float x = 0, y = 0, scale = 1;
-        std::uint32_t colour = 0;
-    };
-    // The texts of the frame that was presented as number `frame` (0 first).
-    std::vector<DrawnText> textsOfFrame(std::uint64_t frame) const;
-    // Whether that frame drew an image from the top-left w x h pixels of a texture.
-    bool drewImage(std::uint64_t frame, std::int64_t width, std::int64_t height) const;
+    // The 2D draws of the frame presented as number `frame` (0 first).
+    std::vector<SpriteDraw> spritesOfFrame(std::uint64_t frame) const { return spriteDrawsOfFrame(host.log(), frame); }
+    std::vector<std::string> textsOfFrame(std::uint64_t frame) const;
 
     plat::fake::FakeHost host;
     std::vector<Moment> moments;
@@ -69,5 +63,5 @@ private:
     plat::fake::TempDir folder_;
     std::string previousFolder_;
     std::vector<int> effects_;
-    std::size_t playsSeen_ = 0;
+    std::size_t effectsSeen_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -19,8 +20,16 @@
 #include "scenes/scene_factory.h"
 #include "test_paths.h"
 
-RealRun runRealProgram(std::uint32_t afterMs)
+void tapRealKey(std::vector<RealKey>& keys, std::uint32_t ms, int scancode)
 {
+    keys.push_back({ms, scancode, true});
+    keys.push_back({ms + 100, scancode, false});
+}
+
+RealRun runRealProgram(std::uint32_t afterMs, const std::vector<RealKey>& script)
+{
+    std::vector<RealKey> keys = script;
+    std::stable_sort(keys.begin(), keys.end(), [](const RealKey& a, const RealKey& b) { return a.ms < b.ms; });
     RealRun result;
     const std::string previous = plat::fs::currentDirectory();
     if (chdir(dataDir().c_str()) != 0) std::abort();
@@ -47,10 +56,19 @@ RealRun runRealProgram(std::uint32_t afterMs)
         SDL_PushEvent(&close);
     });
     std::thread ticker([&] {
+        std::size_t nextKey = 0;
         while (!done) {
             SDL_Event event{};
             event.type = tick;
             SDL_PushEvent(&event);
+            const auto now = std::chrono::steady_clock::now() - start;
+            for (; nextKey < keys.size() && now >= std::chrono::milliseconds(keys[nextKey].ms); ++nextKey) {
+                SDL_Event key{};
+                key.type = keys[nextKey].down ? SDL_KEYDOWN : SDL_KEYUP;
+                key.key.state = keys[nextKey].down ? SDL_PRESSED : SDL_RELEASED;
+                key.key.keysym.scancode = static_cast<SDL_Scancode>(keys[nextKey].scancode);
+                SDL_PushEvent(&key);
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     });

@@ -14,4 +14,15 @@ struct RealRun {
     std::uint64_t milliseconds = 0;  // from start-up to the capture
 };
 
-RealRun runRealProgram(std::uint32_t afterMs);
+// A key going down or up, so many milliseconds after start-up, as SDL
+// scancode.
+struct RealKey {
+    std::uint32_t ms;
+    int scancode;
+    bool down;
+};
+
+RealRun runRealProgram(std::uint32_t afterMs, const std::vector<RealKey>& keys = {});
+
+// Taps a key: down at `ms`, up 100 ms later.
+void tapRealKey(std::vector<RealKey>& keys, std::uint32_t ms, int scancode);

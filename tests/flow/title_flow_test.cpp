@@ -65,7 +65,7 @@ TEST_F(TitleMenu, SelectedItemIsOpaqueAndTheOtherHalfTransparent)
     game.pressKey(DIK_DOWN, 5);
     runUntil(8);
     auto alphaOf = [&](std::uint64_t frame, const std::string& text) {
-        for (const auto& t : game.textsOfFrame(frame))
+        for (const SpriteDraw& t : game.spritesOfFrame(frame))
             if (t.text == text && t.x == 320) return t.colour >> 24;
         return 0u;
     };
@@ -78,8 +78,13 @@ TEST_F(TitleMenu, SelectedItemIsOpaqueAndTheOtherHalfTransparent)
 TEST_F(TitleMenu, DrawsThePictureTheOutlinedItemsAndTheHalfSizeVersion)
 {
     runUntil(2);
-    EXPECT_TRUE(game.drewImage(0, 800, 600));
-    const auto texts = game.textsOfFrame(0);
+    std::vector<SpriteDraw> texts;
+    bool picture = false;
+    for (const SpriteDraw& d : game.spritesOfFrame(0)) {
+        if (!d.text.empty()) texts.push_back(d);
+        if (d.text.empty() && d.left == 0 && d.top == 0 && d.right == 800 && d.bottom == 600) picture = true;
+    }
+    EXPECT_TRUE(picture);
     ASSERT_EQ(texts.size(), 15u);
     struct Expected {
         const char* text;
@@ -99,7 +104,7 @@ TEST_F(TitleMenu, DrawsThePictureTheOutlinedItemsAndTheHalfSizeVersion)
         EXPECT_EQ(texts[i].text, expected[i].text);
         EXPECT_FLOAT_EQ(texts[i].x, expected[i].x);
         EXPECT_FLOAT_EQ(texts[i].y, expected[i].y);
-        EXPECT_FLOAT_EQ(texts[i].scale, expected[i].scale);
+        EXPECT_FLOAT_EQ(texts[i].scaleX, expected[i].scale);
         EXPECT_EQ(texts[i].colour, expected[i].colour);
     }
 }
@@ -118,9 +123,7 @@ TEST_F(TitleMenu, UpAndDownInOneFrameMoveUpThenBackDown)
     game.pressKey(DIK_UP, 6);
     game.pressKey(DIK_DOWN, 6);
     game.pressKey(P1_START, 9);
-    // Nothing follows the title yet, so nothing polls Escape: the window closes.
-    game.closeWindowWhenStill();
-    game.run();
+    runUntil(11);
     EXPECT_EQ(effects(), (std::vector<int>{SE_CURSOR, SE_CURSOR, SE_CURSOR, SE_CONFIRM}));
     EXPECT_EQ(choice.mode, MODE_TWO_PLAYERS);
 }
@@ -144,15 +147,16 @@ TEST(TitleConfirmation, WritesTheModeAndDrawsNothingThatFrame)
         });
         if (c.secondItem) run.pressKey(DIK_DOWN, 2);
         run.pressKey(c.key, 5);
-        run.closeWindowWhenStill();
+        run.closeWindowAfter(7);
         run.run();
         EXPECT_EQ(seen.mode, c.mode);
         EXPECT_EQ(seen.nextScene, SCENE_CHARACTER_SELECT);
         ASSERT_FALSE(run.effectsPlayed().empty());
         EXPECT_EQ(run.effectsPlayed().back(), SE_CONFIRM);
-        // Frames 0..4 were presented; the confirming frame drew nothing.
-        EXPECT_EQ(run.host.log().count("Present"), 5u);
-        EXPECT_EQ(run.host.log().count("BeginScene"), 5u);
+        // Frames 0..4 were the title's; the confirming frame drew nothing,
+        // so the select's first frame is presented as number 5.
+        const std::string form = c.mode == MODE_VS_COMPUTER ? "NpcCharacterSelectScene" : "VersusCharacterSelectScene";
+        EXPECT_EQ(run.firstFrameOf(form), 5u);
     }
 }
 

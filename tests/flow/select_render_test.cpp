@@ -1,0 +1,62 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include "png_artifact.h"
+#include "real_program.h"
+
+namespace {
+
+int brightness(const std::vector<std::uint8_t>& pixels, int x, int y)
+{
+    const std::size_t i = (static_cast<std::size_t>(y) * 800 + static_cast<std::size_t>(x)) * 4;
+    return pixels[i] + pixels[i + 1] + pixels[i + 2];
+}
+
+// Mean brightness of a box, on a 4-pixel grid.
+double meanBrightness(const std::vector<std::uint8_t>& pixels, int left, int top, int right, int bottom)
+{
+    double sum = 0;
+    int n = 0;
+    for (int y = top; y < bottom; y += 4)
+        for (int x = left; x < right; x += 4) {
+            sum += brightness(pixels, x, y);
+            ++n;
+        }
+    return sum / n;
+}
+
+}  // namespace
+
+// The first step of the vs-computer select: player 1's half bright, the
+// computer's half under the dimming panel.
+TEST(SelectOnTheRealBackEnd, VsComputerFirstStepDimsTheRightHalf)
+{
+    std::vector<RealKey> keys;
+    tapRealKey(keys, 600, SDL_SCANCODE_RETURN);
+    const RealRun run = runRealProgram(2000, keys);
+    ASSERT_TRUE(run.captured);
+    savePngArtifact("select_vs_computer.png", 800, 600, run.pixels);
+    const double left = meanBrightness(run.pixels, 0, 0, 400, 600);
+    const double right = meanBrightness(run.pixels, 400, 0, 800, 600);
+    EXPECT_GT(left, right * 1.3);
+}
+
+// Two players, both at the theme: both halves dimmed and the caption shown.
+TEST(SelectOnTheRealBackEnd, TwoPlayersAtTheThemeShowTheCaption)
+{
+    std::vector<RealKey> keys;
+    tapRealKey(keys, 600, SDL_SCANCODE_DOWN);
+    tapRealKey(keys, 900, SDL_SCANCODE_RETURN);
+    tapRealKey(keys, 1500, SDL_SCANCODE_X);      // player 1 confirms
+    tapRealKey(keys, 1500, SDL_SCANCODE_KP_2);   // player 2 confirms
+    tapRealKey(keys, 1900, SDL_SCANCODE_X);      // the stage
+    const RealRun run = runRealProgram(2600, keys);
+    ASSERT_TRUE(run.captured);
+    savePngArtifact("select_two_players.png", 800, 600, run.pixels);
+    // The white face of the caption at (150, 350).
+    int white = 0;
+    for (int y = 350; y < 382; ++y)
+        for (int x = 150; x < 150 + 17 * 24; ++x)
+            if (brightness(run.pixels, x, y) > 3 * 230) ++white;
+    EXPECT_GT(white, 200);
+}
