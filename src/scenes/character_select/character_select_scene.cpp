@@ -248,3 +248,22 @@ bool CharacterSelectScene::pressed(int player, std::int32_t button)
 }
 
 void CharacterSelectScene::playEffect(int effect) { theSoundEffectBank().sounds[effect].play(1); }
+
+void CharacterSelectScene::turnCarousel(int carousel, std::int32_t direction)
+{
+    playEffect(SE_CHARACTER_TURN);
+    turnDirection[carousel] = direction;
+    character[carousel] = (character[carousel] + (direction == 0 ? 1 : 3)) % 4;
+}
+
+void CharacterSelectScene::changeStage(std::int32_t delta)
+{
+    playEffect(SE_CURSOR);
+    stage = (stage + 4 + delta) % 4;
+}
+
+void CharacterSelectScene::changeMusic(std::int32_t delta)
+{
+    playEffect(SE_CURSOR);
+    music = (music + 4 + delta) % 4;
+}

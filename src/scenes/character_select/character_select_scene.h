@@ -80,7 +80,13 @@ protected:
     void drawScreenPanel(std::uint8_t alpha) { drawPanel(alpha, 0, 0, 100, 100); }
     void drawStageThumbnails();
     void drawCaption();
-    void drawLoading();
+    // What both forms show once the stage is chosen.
+    void drawThemeStep();
+    void drawFinalStep();
+    // Left (0) turns toward the next character, right (1) toward the one before.
+    void turnCarousel(int carousel, std::int32_t direction);
+    void changeStage(std::int32_t delta);
+    void changeMusic(std::int32_t delta);
     // The colour a confirmation gives: the asked one, unless the other
     // player's same character already holds it.
     std::int32_t colourFor(int player, std::int32_t asked) const;

@@ -101,4 +101,17 @@ void CharacterSelectScene::drawCaption()
     drawOutlinedText(captionSprites);
 }
 
-void CharacterSelectScene::drawLoading() { drawOutlinedText(loadingSprites); }
+void CharacterSelectScene::drawThemeStep()
+{
+    drawStageThumbnails();
+    drawScreenPanel(128);
+    drawCaption();
+}
+
+void CharacterSelectScene::drawFinalStep()
+{
+    drawStageThumbnails();
+    drawCaption();
+    drawScreenPanel(160);
+    drawOutlinedText(loadingSprites);
+}

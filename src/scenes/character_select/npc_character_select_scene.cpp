@@ -1,5 +1,7 @@
 #include "scenes/character_select/npc_character_select_scene.h"
 
+#include <utility>
+
 #include "app/game_context.h"
 #include "media/input/buttons.h"
 #include "media/input/key_binding.h"
@@ -12,31 +14,15 @@ int NpcCharacterSelectScene::frame()
     // player 1's own, then the computer's.
     std::int32_t& s = step[0];
 
-    if (pressed(0, BUTTON_LEFT)) {
-        if (s == SELECT_CHARACTER || s == SELECT_SECOND) {
-            playEffect(SE_CHARACTER_TURN);
-            turnDirection[s] = 0;
-            character[s] = (character[s] + 1) % 4;
-        } else if (s == SELECT_STAGE) {
-            playEffect(SE_CURSOR);
-            stage = (stage + 3) % 4;
-        } else if (s == SELECT_MUSIC) {
-            playEffect(SE_CURSOR);
-            music = (music + 3) % 4;
-        }
-    }
-    if (pressed(0, BUTTON_RIGHT)) {
-        if (s == SELECT_CHARACTER || s == SELECT_SECOND) {
-            playEffect(SE_CHARACTER_TURN);
-            turnDirection[s] = 1;
-            character[s] = (character[s] + 3) % 4;
-        } else if (s == SELECT_STAGE) {
-            playEffect(SE_CURSOR);
-            stage = (stage + 1) % 4;
-        } else if (s == SELECT_MUSIC) {
-            playEffect(SE_CURSOR);
-            music = (music + 1) % 4;
-        }
+    for (const auto& [button, direction] : {std::pair{BUTTON_LEFT, 0}, std::pair{BUTTON_RIGHT, 1}}) {
+        if (!pressed(0, button)) continue;
+        const std::int32_t delta = direction == 0 ? -1 : 1;
+        if (s == SELECT_CHARACTER || s == SELECT_SECOND)
+            turnCarousel(s, direction);
+        else if (s == SELECT_STAGE)
+            changeStage(delta);
+        else if (s == SELECT_MUSIC)
+            changeMusic(delta);
     }
     if (pressed(0, BUTTON_MELEE)) {
         switch (s) {
@@ -117,15 +103,10 @@ void NpcCharacterSelectScene::draw()
         drawStageThumbnails();
         break;
     case SELECT_MUSIC:
-        drawStageThumbnails();
-        drawScreenPanel(128);
-        drawCaption();
+        drawThemeStep();
         break;
     case SELECT_DONE:
-        drawStageThumbnails();
-        drawCaption();
-        drawScreenPanel(160);
-        drawLoading();
+        drawFinalStep();
         break;
     default:
         break;

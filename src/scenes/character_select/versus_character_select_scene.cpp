@@ -1,5 +1,7 @@
 #include "scenes/character_select/versus_character_select_scene.h"
 
+#include <utility>
+
 #include "app/game_context.h"
 #include "media/input/buttons.h"
 #include "media/input/key_binding.h"
@@ -9,31 +11,15 @@ bool VersusCharacterSelectScene::handlePlayer(int p, int* result)
 {
     if (bindings[p] != nullptr) bindings[p]->poll();
 
-    if (pressed(p, BUTTON_LEFT)) {
-        if (step[p] == SELECT_CHARACTER) {
-            playEffect(SE_CHARACTER_TURN);
-            turnDirection[p] = 0;
-            character[p] = (character[p] + 1) % 4;
-        } else if (step[p] == SELECT_STAGE) {
-            playEffect(SE_CURSOR);
-            stage = (stage + 3) % 4;
-        } else if (step[p] == SELECT_MUSIC) {
-            playEffect(SE_CURSOR);
-            music = (music + 3) % 4;
-        }
-    }
-    if (pressed(p, BUTTON_RIGHT)) {
-        if (step[p] == SELECT_CHARACTER) {
-            playEffect(SE_CHARACTER_TURN);
-            turnDirection[p] = 1;
-            character[p] = (character[p] + 3) % 4;
-        } else if (step[p] == SELECT_STAGE) {
-            playEffect(SE_CURSOR);
-            stage = (stage + 1) % 4;
-        } else if (step[p] == SELECT_MUSIC) {
-            playEffect(SE_CURSOR);
-            music = (music + 1) % 4;
-        }
+    for (const auto& [button, direction] : {std::pair{BUTTON_LEFT, 0}, std::pair{BUTTON_RIGHT, 1}}) {
+        if (!pressed(p, button)) continue;
+        const std::int32_t delta = direction == 0 ? -1 : 1;
+        if (step[p] == SELECT_CHARACTER)
+            turnCarousel(p, direction);
+        else if (step[p] == SELECT_STAGE)
+            changeStage(delta);
+        else if (step[p] == SELECT_MUSIC)
+            changeMusic(delta);
     }
     if (pressed(p, BUTTON_MELEE)) {
         switch (step[p]) {
@@ -116,15 +102,10 @@ void VersusCharacterSelectScene::draw()
         drawStageThumbnails();
         break;
     case SELECT_MUSIC:
-        drawStageThumbnails();
-        drawScreenPanel(128);
-        drawCaption();
+        drawThemeStep();
         break;
     case SELECT_DONE:
-        drawStageThumbnails();
-        drawCaption();
-        drawScreenPanel(160);
-        drawLoading();
+        drawFinalStep();
         break;
     default:
         break;
