@@ -18,10 +18,21 @@ void appendPage(Bytes& out, const ogg_page& page)
 
 Bytes encodeOggVorbis(const Stereo& signal, float quality, std::uint32_t serial)
 {
+    std::vector<float> interleaved(signal.size() * 2);
+    for (std::size_t i = 0; i < signal.size(); ++i) {
+        interleaved[2 * i] = signal.left[i];
+        interleaved[2 * i + 1] = signal.right[i];
+    }
+    return encodeOggVorbis(interleaved.data(), signal.size(), 2, SAMPLE_RATE, quality, serial);
+}
+
+Bytes encodeOggVorbis(const float* interleaved, std::size_t frames, int channels, long rate, float quality,
+                      std::uint32_t serial)
+{
     Bytes out;
     vorbis_info info;
     vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, 2, SAMPLE_RATE, quality) != 0) {
+    if (vorbis_encode_init_vbr(&info, channels, rate, quality) != 0) {
         vorbis_info_clear(&info);
         return out;
     }
@@ -46,17 +57,17 @@ Bytes encodeOggVorbis(const Stereo& signal, float quality, std::uint32_t serial)
     const std::size_t chunk = 1024;
     std::size_t written = 0;
     for (bool finishing = false; !finishing;) {
-        const std::size_t n = std::min(chunk, signal.size() - written);
+        const std::size_t n = std::min(chunk, frames - written);
         if (n == 0) {
             // No more samples: the encoder closes the stream.
             vorbis_analysis_wrote(&dsp, 0);
             finishing = true;
         } else {
             float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
-            for (std::size_t i = 0; i < n; ++i) {
-                buffer[0][i] = std::clamp(signal.left[written + i], -1.0f, 1.0f);
-                buffer[1][i] = std::clamp(signal.right[written + i], -1.0f, 1.0f);
-            }
+            const auto width = static_cast<std::size_t>(channels);
+            for (std::size_t i = 0; i < n; ++i)
+                for (std::size_t c = 0; c < width; ++c)
+                    buffer[c][i] = std::clamp(interleaved[(written + i) * width + c], -1.0f, 1.0f);
             vorbis_analysis_wrote(&dsp, static_cast<int>(n));
             written += n;
         }
