@@ -1,13 +1,11 @@
 #include "game_run.h"
 
-#include <cxxabi.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <memory>
-#include <typeinfo>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +14,7 @@
 #include "app/scene_machine.h"
 #include "app/win_main.h"
 #include "played_effects.h"
+#include "scene_name.h"
 #include "platform/fs/path_lookup.h"
 #include "platform/win/api.h"
 #include "scenes/scene_factory.h"
@@ -24,15 +23,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string nameOf(const Scene* scene)
-{
-    if (scene == nullptr) return "";
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(*scene).name(), nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 ? name.get() : typeid(*scene).name();
-}
 
 void closeMainWindow()
 {
@@ -101,7 +91,7 @@ int GameRun::run(std::uint64_t maxPumps)
 void GameRun::observe()
 {
     const SceneMachine& machine = theSceneMachine();
-    moments.push_back(Moment{host.clock().presents(), nameOf(machine.current), machine.state});
+    moments.push_back(Moment{host.clock().presents(), sceneName(machine.current), machine.state});
 
     for (int slot : effectsPlayedSince(host.dmusic(), effectsSeen_)) effects_.push_back(slot);
 }

@@ -3,72 +3,107 @@
 #include <SDL2/SDL.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
 
 #include "app/main_initialize.h"
+#include "app/scene.h"
 #include "app/scene_machine.h"
 #include "app/win_main.h"
 #include "media/graphics/graphics_device.h"
+#include "media/input/key_binding.h"
 #include "platform/fs/path_lookup.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/win/api.h"
+#include "scene_name.h"
 #include "scenes/scene_factory.h"
 #include "test_paths.h"
 
-void tapRealKey(std::vector<RealKey>& keys, std::uint32_t ms, int scancode)
+namespace {
+
+// Ticks (10 ms apart) the last scene runs before the capture: several
+// frames even on a loaded machine.
+constexpr int SETTLE_TICKS = 40;
+
+void pushKey(int scancode, bool down)
 {
-    keys.push_back({ms, scancode, true});
-    keys.push_back({ms + 100, scancode, false});
+    SDL_Event key{};
+    key.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    key.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    key.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
+    SDL_PushEvent(&key);
 }
 
-RealRun runRealProgram(std::uint32_t afterMs, const std::vector<RealKey>& script)
+bool running(const std::string& scene)
 {
-    std::vector<RealKey> keys = script;
-    std::stable_sort(keys.begin(), keys.end(), [](const RealKey& a, const RealKey& b) { return a.ms < b.ms; });
+    const SceneMachine& machine = theSceneMachine();
+    return machine.state == SCENE_STATE_RUN && sceneName(machine.current) == scene;
+}
+
+bool seen(const RealKey& key)
+{
+    const KeyBinding* binding = MainInitialize::bindings[key.player];
+    return binding != nullptr && binding->holdCount[key.button] > 0;
+}
+
+}  // namespace
+
+RealRun runRealProgram(const std::vector<RealStep>& steps, const std::string& finalScene)
+{
     RealRun result;
     const std::string previous = plat::fs::currentDirectory();
     if (chdir(dataDir().c_str()) != 0) std::abort();
 
     plat::sdl::SdlHost host;
     const std::uint32_t tick = SDL_RegisterEvents(1);
-    const auto start = std::chrono::steady_clock::now();
     std::atomic<bool> done{false};
+    std::size_t next = 0;
+    enum class Phase { Press, Held, Releasing } phase = Phase::Press;
+    int settled = 0;
 
-    // The message loop pumps SDL's queue; a ticking event from another thread
-    // lets the capture run there, on the thread that owns the GL context.
+    // Runs on the main thread, at the pumps of the message loop.
     host.events().listen([&](const SDL_Event& event) {
         if (event.type != tick || result.captured) return;
-        const auto elapsed = std::chrono::steady_clock::now() - start;
-        if (elapsed < std::chrono::milliseconds(afterMs)) return;
-        GraphicsDevice* graphics = MainInitialize::graphics;
-        if (graphics == nullptr) return;
-        if (auto* device = dynamic_cast<plat::sdl::SdlDevice*>(graphics->getDevice())) result.pixels = device->readBackBuffer();
+        if (next < steps.size()) {
+            const RealStep& step = steps[next];
+            switch (phase) {
+            case Phase::Press:
+                if (!running(step.scene)) return;
+                for (const RealKey& key : step.keys) pushKey(key.scancode, true);
+                phase = Phase::Held;
+                return;
+            case Phase::Held:
+                for (const RealKey& key : step.keys)
+                    if (!seen(key)) return;
+                for (const RealKey& key : step.keys) pushKey(key.scancode, false);
+                phase = Phase::Releasing;
+                return;
+            case Phase::Releasing:
+                // The game must see the keys up, or a press of the same key
+                // in the next step would look like the same hold.
+                for (const RealKey& key : step.keys)
+                    if (seen(key) && running(step.scene)) return;
+                phase = Phase::Press;
+                ++next;
+                return;
+            }
+        }
+        if (!running(finalScene) || ++settled < SETTLE_TICKS) return;
+        if (auto* device = dynamic_cast<plat::sdl::SdlDevice*>(MainInitialize::graphics->getDevice()))
+            result.pixels = device->readBackBuffer();
         result.captured = true;
-        result.milliseconds =
-            static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
-        SDL_Event close{};
-        close.type = SDL_QUIT;
-        SDL_PushEvent(&close);
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
     });
     std::thread ticker([&] {
-        std::size_t nextKey = 0;
         while (!done) {
             SDL_Event event{};
             event.type = tick;
             SDL_PushEvent(&event);
-            const auto now = std::chrono::steady_clock::now() - start;
-            for (; nextKey < keys.size() && now >= std::chrono::milliseconds(keys[nextKey].ms); ++nextKey) {
-                SDL_Event key{};
-                key.type = keys[nextKey].down ? SDL_KEYDOWN : SDL_KEYUP;
-                key.key.state = keys[nextKey].down ? SDL_PRESSED : SDL_RELEASED;
-                key.key.keysym.scancode = static_cast<SDL_Scancode>(keys[nextKey].scancode);
-                SDL_PushEvent(&key);
-            }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     });

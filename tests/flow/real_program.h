@@ -1,28 +1,29 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 // The real program on the real back end, headless, started in the generated
-// data tree. `capture` runs on the main thread at a pump of the message loop
-// once `afterMs` milliseconds have passed; the window is closed after it.
+// data tree, driven by key presses through SDL's event queue.
 struct RealRun {
     std::vector<std::uint8_t> pixels;  // the back buffer at the capture, RGBA rows from the top
     bool captured = false;
-    std::uint64_t milliseconds = 0;  // from start-up to the capture
 };
 
-// A key going down or up, so many milliseconds after start-up, as SDL
-// scancode.
+// A key held until the game has seen the button it is bound to.
 struct RealKey {
-    std::uint32_t ms;
     int scancode;
-    bool down;
+    int player;  // whose binding reads it
+    int button;
 };
 
-RealRun runRealProgram(std::uint32_t afterMs, const std::vector<RealKey>& keys = {});
+// Keys pressed together once `scene` is running.
+struct RealStep {
+    std::string scene;
+    std::vector<RealKey> keys;
+};
 
-// Taps a key: down at `ms`, up 100 ms later.
-void tapRealKey(std::vector<RealKey>& keys, std::uint32_t ms, int scancode);
+// Runs the steps in order, then captures the back buffer once the last
+// scene has run a while, and closes the window.
+RealRun runRealProgram(const std::vector<RealStep>& steps, const std::string& finalScene);

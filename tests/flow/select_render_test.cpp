@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "media/input/buttons.h"
 #include "png_artifact.h"
 #include "real_program.h"
 
@@ -31,9 +32,8 @@ double meanBrightness(const std::vector<std::uint8_t>& pixels, int left, int top
 // computer's half under the dimming panel.
 TEST(SelectOnTheRealBackEnd, VsComputerFirstStepDimsTheRightHalf)
 {
-    std::vector<RealKey> keys;
-    tapRealKey(keys, 600, SDL_SCANCODE_RETURN);
-    const RealRun run = runRealProgram(2000, keys);
+    const RealRun run = runRealProgram({{"TitleScene", {{SDL_SCANCODE_RETURN, 0, BUTTON_START}}}},
+                                       "NpcCharacterSelectScene");
     ASSERT_TRUE(run.captured);
     savePngArtifact("select_vs_computer.png", 800, 600, run.pixels);
     const double left = meanBrightness(run.pixels, 0, 0, 400, 600);
@@ -44,13 +44,15 @@ TEST(SelectOnTheRealBackEnd, VsComputerFirstStepDimsTheRightHalf)
 // Two players, both at the theme: both halves dimmed and the caption shown.
 TEST(SelectOnTheRealBackEnd, TwoPlayersAtTheThemeShowTheCaption)
 {
-    std::vector<RealKey> keys;
-    tapRealKey(keys, 600, SDL_SCANCODE_DOWN);
-    tapRealKey(keys, 900, SDL_SCANCODE_RETURN);
-    tapRealKey(keys, 1500, SDL_SCANCODE_X);      // player 1 confirms
-    tapRealKey(keys, 1500, SDL_SCANCODE_KP_2);   // player 2 confirms
-    tapRealKey(keys, 1900, SDL_SCANCODE_X);      // the stage
-    const RealRun run = runRealProgram(2600, keys);
+    const std::string select = "VersusCharacterSelectScene";
+    const RealRun run = runRealProgram(
+        {
+            {"TitleScene", {{SDL_SCANCODE_DOWN, 0, BUTTON_DOWN}}},
+            {"TitleScene", {{SDL_SCANCODE_RETURN, 0, BUTTON_START}}},
+            {select, {{SDL_SCANCODE_X, 0, BUTTON_MELEE}, {SDL_SCANCODE_KP_2, 1, BUTTON_MELEE}}},
+            {select, {{SDL_SCANCODE_X, 0, BUTTON_MELEE}}},  // the stage
+        },
+        select);
     ASSERT_TRUE(run.captured);
     savePngArtifact("select_two_players.png", 800, 600, run.pixels);
     // The white face of the caption at (150, 350).

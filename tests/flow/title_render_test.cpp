@@ -35,7 +35,7 @@ int lightGreyPixels(const std::vector<std::uint8_t>& pixels, int left, int top, 
 
 TEST(TitleOnTheRealBackEnd, ShowsThePictureBothItemsAndTheVersion)
 {
-    const RealRun run = runRealProgram(1500);
+    const RealRun run = runRealProgram({}, "TitleScene");
     ASSERT_TRUE(run.captured);
     ASSERT_EQ(run.pixels.size(), 800u * 600u * 4u);
     savePngArtifact("title_screen.png", 800, 600, run.pixels);
