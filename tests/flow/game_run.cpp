@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
-#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -64,17 +63,6 @@ void GameRun::closeWindowAfter(std::uint64_t frames)
 {
     host.win().onPump([this, frames](std::uint64_t) {
         if (host.clock().presents() >= frames) closeMainWindow();
-    });
-}
-
-void GameRun::closeWindowWhenStill()
-{
-    auto last = std::make_shared<std::pair<std::uint64_t, int>>(std::numeric_limits<std::uint64_t>::max(), 0);
-    host.win().onPump([this, last](std::uint64_t) {
-        const std::uint64_t presents = host.clock().presents();
-        last->second = presents == last->first ? last->second + 1 : 0;
-        last->first = presents;
-        if (last->second == 3) closeMainWindow();
     });
 }
 

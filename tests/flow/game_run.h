@@ -37,9 +37,6 @@ public:
     void pressKey(std::uint8_t key, std::uint64_t frame) { holdKey(key, frame, frame); }
     // Asks the main window to close once this many frames were presented.
     void closeWindowAfter(std::uint64_t frames);
-    // Asks the main window to close once no frame has been presented for a
-    // few passes: the program waits without a scene, or is frozen.
-    void closeWindowWhenStill();
     // Runs WinMain; a run that has not ended after `maxPumps` passes is
     // closed so a broken program cannot hang the test.
     int run(std::uint64_t maxPumps = 5000);
