@@ -52,6 +52,16 @@ Image loadTga(const std::filesystem::path& path)
 
 void ContactSheet::add(Image picture, std::string caption) { panels_.push_back({fitted(picture), std::move(caption)}); }
 
+void ContactSheet::addRow(Image picture, std::string caption)
+{
+    const int room = width_ - 2 * GAP;
+    if (picture.width() > room) {
+        const int height = static_cast<int>(static_cast<long long>(picture.height()) * room / picture.width());
+        picture = resized(picture, room, std::max(1, height));
+    }
+    panels_.push_back({std::move(picture), std::move(caption), true});
+}
+
 Image ContactSheet::render() const
 {
     struct Placed {
@@ -61,7 +71,7 @@ Image ContactSheet::render() const
     int x = GAP, y = GAP, rowHeight = 0;
     for (const Panel& panel : panels_) {
         const int cellWidth = std::max(panel.picture.width(), static_cast<int>(textWidth(panel.caption, 13.0f)));
-        if (x + cellWidth + GAP > width_ && x > GAP) {
+        if ((panel.ownRow || x + cellWidth + GAP > width_) && x > GAP) {
             x = GAP;
             y += rowHeight + CAPTION + GAP;
             rowHeight = 0;
@@ -69,6 +79,8 @@ Image ContactSheet::render() const
         places.push_back({x, y});
         x += cellWidth + GAP;
         rowHeight = std::max(rowHeight, panel.picture.height());
+        // Whatever comes next starts the following row.
+        if (panel.ownRow) x = width_;
     }
     Image sheet(width_, y + rowHeight + CAPTION + GAP, rgb(0x2A2A30));
     const TextStyle caption{.height = 13.0f, .top = rgb(0xE8E8E8), .bottom = rgb(0xE8E8E8)};

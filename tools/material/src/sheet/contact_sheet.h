@@ -8,19 +8,22 @@
 namespace material {
 
 // A sheet of captioned pictures for people to look at. Panels are laid out
-// in rows in the order they are added; the tree's pictures are one source,
-// renders of the models in their poses can be added the same way.
+// in rows in the order they are added: the tree's pictures fitted to cells,
+// strips such as the fighters' poses on rows of their own.
 class ContactSheet {
 public:
     explicit ContactSheet(int width) : width_(width) {}
 
     void add(Image picture, std::string caption);
+    // At its own size, narrowed only to fit the sheet, on a row of its own.
+    void addRow(Image picture, std::string caption);
     Image render() const;
 
 private:
     struct Panel {
         Image picture;
         std::string caption;
+        bool ownRow = false;
     };
     int width_;
     std::vector<Panel> panels_;
