@@ -1,5 +1,6 @@
 #include "real_graphics.h"
 
+#include "app/initial_device_states.h"
 #include "fake_graphics.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/win/api.h"
@@ -20,7 +21,7 @@ void RealGraphicsTest::SetUp()
     ASSERT_EQ(graphics->createDirect3D(), 0);
     setStartupParameters(*graphics, true);
     ASSERT_EQ(graphics->createDeviceWithFallback(DEVICE_MODE_SOFTWARE, 0, 0), 0);
-    setStartupStates();
+    setInitialDeviceStates(graphics.get());
     camera = std::make_unique<Camera>(graphics->getDevice());
     camera->setViewport(0, 0, 800, 600, 0.0f, 1.0f);
     camera->setProjection(0.9308422f, 800.0f / 600.0f, 2.0f, 1536.0f);
@@ -31,26 +32,6 @@ void RealGraphicsTest::TearDown()
 {
     camera.reset();
     graphics.reset();
-}
-
-void RealGraphicsTest::setStartupStates()
-{
-    const std::pair<std::uint32_t, std::uint32_t> states[] = {
-        {D3DRS_ALPHABLENDENABLE, 1}, {D3DRS_ZENABLE, D3DZB_TRUE}, {D3DRS_DITHERENABLE, 1},
-        {D3DRS_SPECULARENABLE, 0},   {D3DRS_NORMALIZENORMALS, 1}, {D3DRS_CULLMODE, D3DCULL_NONE},
-        {D3DRS_COLORVERTEX, 1},
-    };
-    for (const auto& [state, value] : states) graphics->setRenderState(state, value);
-    graphics->setTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
-    graphics->setTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-    graphics->setTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-    graphics->setTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
-    graphics->setTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-    graphics->setTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
-    for (std::uint32_t sampler = 0; sampler < 2; ++sampler) {
-        device()->setSamplerState(sampler, D3DSAMP_MAGFILTER, D3DTEXF_LINEAR);
-        device()->setSamplerState(sampler, D3DSAMP_MINFILTER, D3DTEXF_LINEAR);
-    }
 }
 
 std::string RealGraphicsTest::writeTga(const std::string& name, const TgaPicture& picture)

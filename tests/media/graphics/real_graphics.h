@@ -39,5 +39,4 @@ protected:
     std::vector<std::uint8_t> pixels;
 
 private:
-    void setStartupStates();
 };
