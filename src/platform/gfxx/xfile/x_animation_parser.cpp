@@ -78,27 +78,17 @@ bool parseAnimationOptions(XReader& reader)
 bool parseAnimation(XReader& reader, ParsedAnimation& animation)
 {
     bool targeted = false;
-    for (;;) {
-        XReader::Member member;
-        std::string_view type;
-        std::string name;
-        bool named = false;
-        if (!reader.nextMember(member, type, name, named)) return false;
-        if (member == XReader::Member::End) return true;
-        bool ok = true;
-        if (member == XReader::Member::Reference) {
-            if (!named) return false;
-            if (!targeted) animation.target = name;
+    return reader.forEachMember([&](const XReader::MemberHead& head) {
+        if (head.member == XReader::Member::Reference) {
+            if (!head.named) return false;
+            if (!targeted) animation.target = head.name;
             targeted = true;
-        } else if (sameName(type, "AnimationKey")) {
-            ok = parseAnimationKey(reader, animation);
-        } else if (sameName(type, "AnimationOptions")) {
-            ok = parseAnimationOptions(reader);
-        } else {
-            ok = reader.skipObjectRest();
+            return true;
         }
-        if (!ok) return false;
-    }
+        if (sameName(head.type, "AnimationKey")) return parseAnimationKey(reader, animation);
+        if (sameName(head.type, "AnimationOptions")) return parseAnimationOptions(reader);
+        return reader.skipObjectRest();
+    });
 }
 
 }  // namespace
@@ -106,22 +96,14 @@ bool parseAnimation(XReader& reader, ParsedAnimation& animation)
 bool parseAnimationSet(ParseContext& context, ParsedAnimationSet& set)
 {
     XReader& reader = context.reader;
-    for (;;) {
-        XReader::Member member;
-        std::string_view type;
-        std::string name;
-        bool named = false;
-        if (!reader.nextMember(member, type, name, named)) return false;
-        if (member == XReader::Member::End) return true;
-        if (member == XReader::Member::Reference) continue;
-        if (sameName(type, "Animation")) {
-            ParsedAnimation animation;
-            if (!parseAnimation(reader, animation)) return false;
-            set.animations.push_back(std::move(animation));
-        } else if (!reader.skipObjectRest()) {
-            return false;
-        }
-    }
+    return reader.forEachMember([&](const XReader::MemberHead& head) {
+        if (head.member == XReader::Member::Reference) return true;
+        if (!sameName(head.type, "Animation")) return reader.skipObjectRest();
+        ParsedAnimation animation;
+        if (!parseAnimation(reader, animation)) return false;
+        set.animations.push_back(std::move(animation));
+        return true;
+    });
 }
 
 }  // namespace plat::gfxx::xfile

@@ -70,27 +70,22 @@ bool parseMaterialList(ParseContext& context, ParsedMesh& mesh)
     faceMaterials.resize(faceCount, faceMaterials.empty() ? 0 : faceMaterials.back());
 
     std::vector<ParsedMaterial> materials;
-    for (;;) {
-        XReader::Member member;
-        std::string_view type;
-        std::string name;
-        bool named = false;
-        if (!reader.nextMember(member, type, name, named)) return false;
-        if (member == XReader::Member::End) break;
-        if (member == XReader::Member::Reference) {
-            const auto found = context.namedMaterials.find(name);
-            if (!named || found == context.namedMaterials.end()) return false;
+    const bool read = reader.forEachMember([&](const XReader::MemberHead& head) {
+        if (head.member == XReader::Member::Reference) {
+            const auto found = context.namedMaterials.find(head.name);
+            if (!head.named || found == context.namedMaterials.end()) return false;
             materials.push_back(found->second);
-        } else if (sameName(type, "Material")) {
+        } else if (sameName(head.type, "Material")) {
             ParsedMaterial material;
             if (!parseMaterial(context, material)) return false;
-            if (named) context.namedMaterials[name] = material;
+            if (head.named) context.namedMaterials[head.name] = material;
             materials.push_back(std::move(material));
-        } else if (!reader.skipObjectRest()) {
-            return false;
+        } else {
+            return reader.skipObjectRest();
         }
-    }
-    if (materials.size() != materialCount) return false;
+        return true;
+    });
+    if (!read || materials.size() != materialCount) return false;
     mesh.materials = std::move(materials);
     mesh.faceMaterials = materialCount == 0 ? std::vector<std::uint32_t>{} : std::move(faceMaterials);
     return true;
@@ -149,21 +144,14 @@ bool parseMaterial(ParseContext& context, ParsedMaterial& material)
     }
     m.highlight.a = 1.0f;
     m.emissive.a = 1.0f;
-    for (;;) {
-        XReader::Member member;
-        std::string_view type;
-        std::string name;
-        bool named = false;
-        if (!reader.nextMember(member, type, name, named)) return false;
-        if (member == XReader::Member::End) return true;
-        if (member == XReader::Member::Reference) continue;
-        if (sameName(type, "TextureFilename") && !material.textured) {
-            if (!reader.readString(material.textureFilename) || !finishObject(reader)) return false;
+    return reader.forEachMember([&](const XReader::MemberHead& head) {
+        if (head.member == XReader::Member::Reference) return true;
+        if (sameName(head.type, "TextureFilename") && !material.textured) {
             material.textured = true;
-        } else if (!reader.skipObjectRest()) {
-            return false;
+            return reader.readString(material.textureFilename) && finishObject(reader);
         }
-    }
+        return reader.skipObjectRest();
+    });
 }
 
 bool parseMesh(ParseContext& context, std::string name, bool named, std::uint32_t& index)
@@ -178,33 +166,19 @@ bool parseMesh(ParseContext& context, std::string name, bool named, std::uint32_
 
     bool hasHeader = false;
     std::uint32_t headerBones = 0;
-    for (bool open = true; open;) {
-        XReader::Member member;
-        std::string_view type;
-        std::string childName;
-        bool childNamed = false;
-        if (!reader.nextMember(member, type, childName, childNamed)) return false;
-        bool ok = true;
-        if (member == XReader::Member::End) {
-            open = false;
-        } else if (member == XReader::Member::Reference) {
-            continue;
-        } else if (sameName(type, "MeshNormals")) {
-            ok = parseNormals(reader, mesh);
-        } else if (sameName(type, "MeshTextureCoords")) {
-            ok = parseTexCoords(reader, mesh);
-        } else if (sameName(type, "MeshMaterialList")) {
-            ok = parseMaterialList(context, mesh);
-        } else if (sameName(type, "XSkinMeshHeader")) {
-            ok = parseSkinHeader(reader, headerBones);
+    const bool read = reader.forEachMember([&](const XReader::MemberHead& head) {
+        if (head.member == XReader::Member::Reference) return true;
+        if (sameName(head.type, "MeshNormals")) return parseNormals(reader, mesh);
+        if (sameName(head.type, "MeshTextureCoords")) return parseTexCoords(reader, mesh);
+        if (sameName(head.type, "MeshMaterialList")) return parseMaterialList(context, mesh);
+        if (sameName(head.type, "XSkinMeshHeader")) {
             hasHeader = true;
-        } else if (sameName(type, "SkinWeights")) {
-            ok = parseSkinWeights(reader, mesh);
-        } else {
-            ok = reader.skipObjectRest();
+            return parseSkinHeader(reader, headerBones);
         }
-        if (!ok) return false;
-    }
+        if (sameName(head.type, "SkinWeights")) return parseSkinWeights(reader, mesh);
+        return reader.skipObjectRest();
+    });
+    if (!read) return false;
     if (hasHeader && headerBones != mesh.skinWeights.size()) return false;
     index = static_cast<std::uint32_t>(context.document.meshes.size());
     context.document.meshes.push_back(std::move(mesh));

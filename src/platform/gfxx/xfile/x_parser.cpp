@@ -24,15 +24,9 @@ bool sameName(std::string_view a, std::string_view b)
 
 bool finishObject(XReader& reader)
 {
-    for (;;) {
-        XReader::Member member;
-        std::string_view type;
-        std::string name;
-        bool named = false;
-        if (!reader.nextMember(member, type, name, named)) return false;
-        if (member == XReader::Member::End) return true;
-        if (member == XReader::Member::Object && !reader.skipObjectRest()) return false;
-    }
+    return reader.forEachMember([&](const XReader::MemberHead& head) {
+        return head.member != XReader::Member::Object || reader.skipObjectRest();
+    });
 }
 
 namespace {
@@ -43,30 +37,24 @@ bool parseFrame(ParseContext& context, std::string name, bool named, std::uint32
     std::vector<ParsedFrame>& frames = context.document.frames;
     index = static_cast<std::uint32_t>(frames.size());
     frames.push_back({std::move(name), named, Matrix::identity(), {}});
-    for (;;) {
-        XReader::Member member;
-        std::string_view type;
-        std::string childName;
-        bool childNamed = false;
-        if (!context.reader.nextMember(member, type, childName, childNamed)) return false;
-        if (member == XReader::Member::End) return true;
-        if (member == XReader::Member::Reference) continue;
-
+    return context.reader.forEachMember([&](XReader::MemberHead& head) {
+        if (head.member == XReader::Member::Reference) return true;
         std::uint32_t child = 0;
-        if (sameName(type, "FrameTransformMatrix")) {
+        if (sameName(head.type, "FrameTransformMatrix")) {
             Matrix transform;
             if (!context.reader.readMatrix(transform) || !finishObject(context.reader)) return false;
             frames[index].transform = transform;
-        } else if (sameName(type, "Frame")) {
-            if (!parseFrame(context, std::move(childName), childNamed, depth + 1, child)) return false;
+        } else if (sameName(head.type, "Frame")) {
+            if (!parseFrame(context, std::move(head.name), head.named, depth + 1, child)) return false;
             frames[index].children.push_back({NodeRef::Kind::Frame, child});
-        } else if (sameName(type, "Mesh")) {
-            if (!parseMesh(context, std::move(childName), childNamed, child)) return false;
+        } else if (sameName(head.type, "Mesh")) {
+            if (!parseMesh(context, std::move(head.name), head.named, child)) return false;
             frames[index].children.push_back({NodeRef::Kind::Mesh, child});
-        } else if (!context.reader.skipObjectRest()) {
-            return false;
+        } else {
+            return context.reader.skipObjectRest();
         }
-    }
+        return true;
+    });
 }
 
 bool parseTicksPerSecond(ParseContext& context)

@@ -40,6 +40,27 @@ public:
     // False for anything else.
     bool nextMember(Member& member, std::string_view& type, std::string& name, bool& named);
 
+    // One child of an object, as nextMember reads it.
+    struct MemberHead {
+        Member member = Member::End;
+        std::string_view type;
+        std::string name;
+        bool named = false;
+    };
+    // Hands every child up to the closing brace to `visit` (a callable
+    // taking MemberHead& and returning false to fail); true once the brace
+    // is read.
+    template <typename Visit>
+    bool forEachMember(Visit visit)
+    {
+        for (;;) {
+            MemberHead head;
+            if (!nextMember(head.member, head.type, head.name, head.named)) return false;
+            if (head.member == Member::End) return true;
+            if (!visit(head)) return false;
+        }
+    }
+
     // Skips the rest of an object whose opening brace has been read.
     bool skipObjectRest();
     // Skips a template declaration; the "template" word has been peeked.
