@@ -2,30 +2,11 @@
 
 #include "platform/gfx/device_constants.h"
 #include "platform/win/api.h"
+#include "test_window.h"
 
 using namespace plat::gfx;
 
-namespace {
-
-plat::win::LResult graphicsWindowProc(plat::win::Window* w, std::uint32_t message, plat::win::WParam wParam,
-                                      plat::win::LParam lParam)
-{
-    return plat::win::defWindowProc(w, message, wParam, lParam);
-}
-
-}  // namespace
-
-plat::win::Window* makeGraphicsWindow()
-{
-    plat::win::WindowClass wc;
-    wc.proc = graphicsWindowProc;
-    wc.className = "GraphicsTest";
-    plat::win::registerClass(wc);
-    plat::win::Window* window = plat::win::createWindowEx(0, "GraphicsTest", "graphics", plat::win::WS_OVERLAPPEDWINDOW,
-                                                          0, 0, 806, 629, nullptr, nullptr, nullptr, nullptr);
-    plat::win::showWindow(window, plat::win::SW_SHOWNORMAL);
-    return window;
-}
+plat::win::Window* makeGraphicsWindow() { return makeTestWindow("GraphicsTest", 806, 629); }
 
 void setStartupParameters(GraphicsDevice& graphics, bool windowed)
 {

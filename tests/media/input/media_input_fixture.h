@@ -9,18 +9,14 @@
 #include "media/input/input_system.h"
 #include "platform/fake/fake_host.h"
 #include "platform/win/api.h"
+#include "test_window.h"
 
 // A fake machine with the main window and the input system of the run.
 class MediaInputFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        plat::win::WindowClass wc;
-        wc.proc = plat::win::defWindowProc;
-        wc.className = "MediaInputTest";
-        ASSERT_NE(plat::win::registerClass(wc), 0);
-        window = plat::win::createWindowEx(0, "MediaInputTest", "t", plat::win::WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
-                                           nullptr, nullptr, nullptr, nullptr);
+        window = makeTestWindow("MediaInputTest", 100, 100);
         ASSERT_NE(window, nullptr);
     }
     void makeInput() { input = std::make_unique<InputSystem>(plat::win::currentInstance(), window); }

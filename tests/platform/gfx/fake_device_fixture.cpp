@@ -1,17 +1,9 @@
 #include "fake_device_fixture.h"
 
 #include "platform/win/api.h"
+#include "test_window.h"
 
 using namespace plat::gfx;
-
-namespace {
-
-plat::win::LResult plainProc(plat::win::Window* w, std::uint32_t m, plat::win::WParam wp, plat::win::LParam lp)
-{
-    return plat::win::defWindowProc(w, m, wp, lp);
-}
-
-}  // namespace
 
 PresentParameters windowedParameters(plat::win::Window* window)
 {
@@ -29,12 +21,7 @@ PresentParameters windowedParameters(plat::win::Window* window)
 
 FakeDeviceTest::FakeDeviceTest()
 {
-    plat::win::WindowClass wc;
-    wc.proc = plainProc;
-    wc.className = "DeviceTest";
-    plat::win::registerClass(wc);
-    window = plat::win::createWindowEx(0, "DeviceTest", "device", plat::win::WS_OVERLAPPEDWINDOW, 0, 0, 806, 629,
-                                       nullptr, nullptr, nullptr, nullptr);
+    window = makeTestWindow("DeviceTest", 806, 629);
     direct3D = direct3DCreate9(D3D_SDK_VERSION);
     PresentParameters p = windowedParameters(window);
     direct3D->createDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window, D3DCREATE_SOFTWARE_VERTEXPROCESSING, &p,

@@ -9,6 +9,7 @@
 #include "platform/input/backend.h"
 #include "platform/input/direct_input.h"
 #include "platform/win/api.h"
+#include "test_window.h"
 
 // A fake machine with a window and the input system made; devices made
 // through it are released after the test.
@@ -16,12 +17,7 @@ class InputFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        plat::win::WindowClass wc;
-        wc.proc = plat::win::defWindowProc;
-        wc.className = "InputTest";
-        ASSERT_NE(plat::win::registerClass(wc), 0);
-        window = plat::win::createWindowEx(0, "InputTest", "t", plat::win::WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
-                                           nullptr, nullptr, nullptr, nullptr);
+        window = makeTestWindow("InputTest", 100, 100);
         ASSERT_NE(window, nullptr);
         ASSERT_EQ(plat::input::directInput8Create(plat::win::currentInstance(), plat::input::DIRECTINPUT_VERSION,
                                                   &directInput),

@@ -8,15 +8,11 @@
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/win/api.h"
+#include "test_window.h"
 
 using namespace plat::gfx;
 
 namespace {
-
-plat::win::LResult plainProc(plat::win::Window* w, std::uint32_t m, plat::win::WParam wp, plat::win::LParam lp)
-{
-    return plat::win::defWindowProc(w, m, wp, lp);
-}
 
 struct PaletteVertex {
     float x, y, z;
@@ -42,12 +38,7 @@ TEST(SdlDeviceRender, IndexedVertexBlendingPlacesEachVertexByItsPaletteEntry)
 {
     plat::sdl::SdlHost host;
     ASSERT_TRUE(host.started()) << host.error();
-    plat::win::WindowClass wc;
-    wc.proc = plainProc;
-    wc.className = "SdlDevice";
-    ASSERT_NE(plat::win::registerClass(wc), 0);
-    plat::win::Window* window = plat::win::createWindowEx(0, "SdlDevice", "device", plat::win::WS_OVERLAPPEDWINDOW, 0,
-                                                          0, 800, 600, nullptr, nullptr, nullptr, nullptr);
+    plat::win::Window* window = makeTestWindow("SdlDevice", 800, 600);
     ASSERT_NE(window, nullptr);
     Direct3D* direct3D = direct3DCreate9(D3D_SDK_VERSION);
     PresentParameters p;

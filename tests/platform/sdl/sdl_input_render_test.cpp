@@ -10,6 +10,7 @@
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_native_window.h"
 #include "platform/win/api.h"
+#include "test_window.h"
 #include "platform/win/window.h"
 
 using namespace plat::input;
@@ -22,12 +23,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(host.started()) << host.error();
-        plat::win::WindowClass wc;
-        wc.proc = plat::win::defWindowProc;
-        wc.className = "SdlInputTest";
-        ASSERT_NE(plat::win::registerClass(wc), 0);
-        window = plat::win::createWindowEx(0, "SdlInputTest", "t", plat::win::WS_OVERLAPPEDWINDOW, 0, 0, 200, 100,
-                                           nullptr, nullptr, nullptr, nullptr);
+        window = makeTestWindow("SdlInputTest", 200, 100);
         ASSERT_NE(window, nullptr);
         ASSERT_EQ(directInput8Create(plat::win::currentInstance(), DIRECTINPUT_VERSION, &directInput), plat::OK);
     }
