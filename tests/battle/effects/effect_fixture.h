@@ -1,36 +1,13 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 #include "app/initial_device_states.h"
 #include "fake_graphics.h"
 #include "media/graphics/camera.h"
 #include "media/graphics/draw_list.h"
-#include "platform/fs/path_lookup.h"
-
-// Runs the test in another folder, as the game runs in its data folder:
-// the effect images are found by relative paths.
-class WorkingFolder {
-public:
-    explicit WorkingFolder(const std::string& path) : previous_(plat::fs::currentDirectory())
-    {
-        if (chdir(path.c_str()) != 0) std::abort();
-    }
-    ~WorkingFolder()
-    {
-        if (chdir(previous_.c_str()) != 0) std::abort();
-    }
-    WorkingFolder(const WorkingFolder&) = delete;
-    WorkingFolder& operator=(const WorkingFolder&) = delete;
-
-private:
-    std::string previous_;
-};
+#include "working_folder.h"
 
 // A fake device, a camera and the draw list effects queue their quads on.
 class EffectTest : public FakeGraphicsTest {
