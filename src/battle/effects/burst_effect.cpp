@@ -18,10 +18,7 @@ constexpr float DRIFT[BURST_SPARK_COUNT] = {1, 0, -1, 0, 0, -1, 1, 1, 0, -1};
 
 int BurstEffect::start(float px, float py, float pz)
 {
-    x = px;
-    y = py;
-    z = pz;
-    scale = BURST_SCALE;
+    begin(px, py, pz, BURST_SCALE);
     for (int i = 0; i < BURST_SPARK_COUNT; ++i) {
         angles[i] = 36.0f * static_cast<float>(i);
         sparkX[i] = px;
@@ -29,18 +26,13 @@ int BurstEffect::start(float px, float py, float pz)
         sparkZ[i] = pz;
         alphas[i] = 1.0f;
     }
-    counter = 0;
-    active = 1;
     rate = static_cast<float>(plat::crt::rand() % 31) * 0.01f + 0.1f;
     return 0;
 }
 
 int BurstEffect::update()
 {
-    if (counter == BURST_LIFETIME) {
-        active = 0;
-        return 0;
-    }
+    if (ends(BURST_LIFETIME)) return 0;
     counter += 1;
     const float r = static_cast<float>(counter) * SPARK_STEP;
     for (int i = 0; i < BURST_SPARK_COUNT; ++i) {

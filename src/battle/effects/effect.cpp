@@ -44,6 +44,23 @@ int Effect::setModel(std::int32_t k, BillboardQuad* quad)
     return 0;
 }
 
+void Effect::begin(float px, float py, float pz, float startScale)
+{
+    x = px;
+    y = py;
+    z = pz;
+    scale = startScale;
+    counter = 0;
+    active = 1;
+}
+
+bool Effect::ends(std::uint32_t lifetime)
+{
+    if (counter != lifetime) return false;
+    active = 0;
+    return true;
+}
+
 void Effect::queue(BillboardQuad* quad, float px, float py, float pz)
 {
     if (quad == nullptr) return;

@@ -43,6 +43,10 @@ public:
     float scale = 0;
 
 protected:
+    // Running from the point with the given scale, counter 0.
+    void begin(float px, float py, float pz, float startScale);
+    // At the update after the last of its lifetime the effect ends: true.
+    bool ends(std::uint32_t lifetime);
     // Places one quad with the effect's scale and queues it; a missing quad
     // (a stock that could not be filled) is skipped.
     void queue(BillboardQuad* quad, float px, float py, float pz);

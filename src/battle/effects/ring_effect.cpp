@@ -2,21 +2,13 @@
 
 int RingEffect::start(float px, float py, float pz)
 {
-    x = px;
-    y = py;
-    z = pz;
-    scale = 0;
-    counter = 0;
-    active = 1;
+    begin(px, py, pz, 0);
     return 0;
 }
 
 int RingEffect::update()
 {
-    if (counter == RING_LIFETIME) {
-        active = 0;
-        return 0;
-    }
+    if (ends(RING_LIFETIME)) return 0;
     // The scale lags the counter: a ring is first seen at scale 0.
     scale = static_cast<float>(counter);
     counter += 1;

@@ -31,10 +31,7 @@ constexpr Bolt BOLTS[THUNDER_BOLT_COUNT] = {
 
 int ThunderEffect::start(float px, float py, float pz)
 {
-    x = px;
-    y = py;
-    z = pz;
-    scale = 0;
+    begin(px, py, pz, 0);
     for (int k = 0; k < THUNDER_BOLT_COUNT; ++k) {
         rotX[k] = BOLTS[k].rotX;
         rotY[k] = BOLTS[k].rotY;
@@ -43,17 +40,12 @@ int ThunderEffect::start(float px, float py, float pz)
         posY[k] = py + BOLTS[k].dy;
         posZ[k] = pz + BOLTS[k].dz;
     }
-    counter = 0;
-    active = 1;
     return 0;
 }
 
 int ThunderEffect::update()
 {
-    if (counter == THUNDER_LIFETIME) {
-        active = 0;
-        return 0;
-    }
+    if (ends(THUNDER_LIFETIME)) return 0;
     counter += 1;
     scale += THUNDER_GROWTH;
     return 0;

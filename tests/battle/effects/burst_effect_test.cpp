@@ -20,11 +20,7 @@ constexpr int DRIFT[BURST_SPARK_COUNT] = {1, 0, -1, 0, 0, -1, 1, 1, 0, -1};
 
 class BurstEffectTest : public EffectTest {
 protected:
-    BurstEffectTest()
-    {
-        burst.bindModels(&drawList, BURST_SPARK_COUNT);
-        for (int i = 0; i < BURST_SPARK_COUNT; ++i) burst.setModel(i, &quads[i]);
-    }
+    BurstEffectTest() { bindQuads(burst, quads, BURST_SPARK_COUNT); }
     BurstEffect burst;
     BillboardQuad quads[BURST_SPARK_COUNT];
 };

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/initial_device_states.h"
+#include "battle/billboard_quad.h"
+#include "battle/effects/effect.h"
 #include "fake_graphics.h"
 #include "media/graphics/camera.h"
 #include "media/graphics/draw_list.h"
@@ -25,6 +27,13 @@ protected:
         std::vector<const Object3D*> out(drawList.entries.get(), drawList.entries.get() + drawList.count);
         std::sort(out.begin(), out.end());
         return out;
+    }
+
+    // The effect draws with the n quads given.
+    void bindQuads(Effect& effect, BillboardQuad* quads, int n)
+    {
+        effect.bindModels(&drawList, n);
+        for (int k = 0; k < n; ++k) effect.setModel(k, &quads[k]);
     }
 
     Camera camera;

@@ -10,8 +10,7 @@ TEST_F(EffectTest, ARingIsFirstSeenAtScaleZeroGrowsToFourteenAndEndsAtItsSixteen
 {
     RingEffect ring;
     BillboardQuad quad;
-    ring.bindModels(&drawList, 1);
-    ring.setModel(0, &quad);
+    bindQuads(ring, &quad, 1);
     ring.scale = 9;
     EXPECT_EQ(ring.start(1, 2, 3), 0);
     EXPECT_EQ(ring.active, 1);

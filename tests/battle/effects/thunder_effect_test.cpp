@@ -22,11 +22,7 @@ constexpr Bolt EXPECTED[THUNDER_BOLT_COUNT] = {
 
 class ThunderEffectTest : public EffectTest {
 protected:
-    ThunderEffectTest()
-    {
-        thunder.bindModels(&drawList, THUNDER_BOLT_COUNT);
-        for (int k = 0; k < THUNDER_BOLT_COUNT; ++k) thunder.setModel(k, &quads[k]);
-    }
+    ThunderEffectTest() { bindQuads(thunder, quads, THUNDER_BOLT_COUNT); }
     ThunderEffect thunder;
     BillboardQuad quads[THUNDER_BOLT_COUNT];
 };
