@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "hud_fixture.h"
 #include "media/graphics/image_sprite.h"
@@ -192,28 +194,25 @@ TEST_F(HudPanelTest, APanelWithoutGraphicsOrDeviceDrawsNothingAndCountsLifeAllTh
     EXPECT_TRUE(host.gfx().draws().empty());
 }
 
-TEST_F(HudPanelTest, AGaugeThatCannotBeMadeLeavesOutTheBarAndKeepsTheImages)
+TEST_F(HudPanelTest, APieceWhoseGraphicsCannotBeMadeIsLeftOutAndTheRestStillDraws)
 {
-    host.faults().failOnce("D3DXCreateTexture");
-    HudPanel failing;
-    EXPECT_EQ(failing.createGraphics(graphics.get()), 0);
-    for (int slot = 0; slot < HUD_IMAGE_COUNT; ++slot)
-        failing.loadImage(slot, imageFile(slot).c_str(), 0, 0, HUD_IMAGE_WIDTHS[slot], HUD_IMAGE_HEIGHTS[slot]);
-    forget();
-    failing.drawPlayerPanel();
-    failing.drawOpponentBar();
-    // Only the five images of the player panel; none of the six bar parts.
-    EXPECT_EQ(host.gfx().draws().size(), 5u);
-}
-
-TEST_F(HudPanelTest, AnImageSpriteThatCannotBeMadeLeavesOutTheImagesAndKeepsTheBar)
-{
-    host.faults().failOnce("D3DXCreateSprite");
-    HudPanel failing;
-    EXPECT_EQ(failing.createGraphics(graphics.get()), 0);
-    for (int slot = 0; slot < HUD_IMAGE_COUNT; ++slot)
-        failing.loadImage(slot, imageFile(slot).c_str(), 0, 0, HUD_IMAGE_WIDTHS[slot], HUD_IMAGE_HEIGHTS[slot]);
-    forget();
-    failing.drawPlayerPanel();
-    EXPECT_EQ(host.gfx().draws().size(), 2u);
+    struct Case {
+        const char* failing;  // the first such call fails: the gauge's texture, the image sprite
+        std::vector<std::string> pieces;  // of the player panel, then the opponent bar
+    };
+    const std::vector<std::string> images{"plate", "card1", "card0", "card2", "overlay"};
+    const std::vector<std::string> bars{"gauge", "gauge", "gauge", "gauge", "gauge"};
+    for (const Case& c : {Case{"D3DXCreateTexture", images}, Case{"D3DXCreateSprite", bars}}) {
+        SCOPED_TRACE(c.failing);
+        host.faults().failOnce(c.failing);
+        EXPECT_EQ(panel.createGraphics(graphics.get()), 0);
+        panel.selectedSpell = 2;
+        loadAllImages();
+        forget();
+        panel.drawPlayerPanel();
+        panel.drawOpponentBar();
+        std::vector<std::string> pieces;
+        for (const HudQuad& quad : drawnQuads()) pieces.push_back(quad.piece);
+        EXPECT_EQ(pieces, c.pieces);
+    }
 }

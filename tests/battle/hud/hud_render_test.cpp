@@ -3,6 +3,8 @@
 // part shows; checked in the pixels of the back buffer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "battle/hud/hud_panel.h"
@@ -68,6 +70,14 @@ protected:
         EXPECT_FALSE(savePngArtifact(png, 800, 600, pixels).empty());
         graphics->present(nullptr, nullptr, nullptr, nullptr);
     }
+    struct Probe {
+        int x;
+        Rgb colour;
+    };
+    void expectRow(int y, std::initializer_list<Probe> probes) const
+    {
+        for (const Probe& p : probes) expectColour(p.x, y, p.colour);
+    }
     // How many pixels of the rectangle are not the cleared grey.
     int notGrey(int left, int top, int right, int bottom) const
     {
@@ -109,20 +119,11 @@ TEST_F(HudRender, TheOneViewShowsPlayerOnesPanelAtTheBottomAndTheComputersLongBa
 
     // Player 1's bar from (189, 498): solid to 7000 (x 368), trail to 9840
     // (x 440), then the plate's clear window.
-    expectColour(195, 506, SOLID);
-    expectColour(360, 506, SOLID);
-    expectColour(380, 506, TRAIL);
-    expectColour(438, 506, TRAIL);
-    expectColour(443, 506, GREY);
+    expectRow(506, {{195, SOLID}, {360, SOLID}, {380, TRAIL}, {438, TRAIL}, {443, GREY}});
     EXPECT_GT(notGrey(60, 470, 130, 540), 4000);  // the plate's medallion
     // The computer's bar from (200, 50), 512 long: solid to 5500 (x 481),
     // trail to 9920 (x 707), translucent black backing to x 712.
-    expectColour(205, 58, SOLID);
-    expectColour(475, 58, SOLID);
-    expectColour(490, 58, TRAIL);
-    expectColour(705, 58, TRAIL);
-    expectColour(710, 58, Rgb{64, 64, 64});
-    expectColour(714, 58, GREY);
+    expectRow(58, {{205, SOLID}, {475, SOLID}, {490, TRAIL}, {705, TRAIL}, {710, Rgb{64, 64, 64}}, {714, GREY}});
     expectColour(400, 47, GREY);
     expectColour(400, 67, GREY);
     // The selected, usable card inside its frame; the used cards beside it
@@ -147,14 +148,8 @@ TEST_F(HudRender, TheSplitScreenShowsASmallerPanelInEachHalf)
     // Bars at 5/7: player 1 from (132, 225), solid to x 260, trail to x 311;
     // player 2 from (132, 525), solid to x 232, trail to x 313, where the
     // plate's frame already covers it.
-    expectColour(136, 230, SOLID);
-    expectColour(255, 230, SOLID);
-    expectColour(266, 230, TRAIL);
-    expectColour(309, 230, TRAIL);
-    expectColour(136, 530, SOLID);
-    expectColour(228, 530, SOLID);
-    expectColour(238, 530, TRAIL);
-    expectColour(305, 530, TRAIL);
+    expectRow(230, {{136, SOLID}, {255, SOLID}, {266, TRAIL}, {309, TRAIL}});
+    expectRow(530, {{136, SOLID}, {228, SOLID}, {238, TRAIL}, {305, TRAIL}});
     // Name plates at (0, 150) and (0, 450), 0.7 of their size, their
     // medallions around (67, 228) and (67, 528).
     EXPECT_GT(notGrey(45, 205, 90, 250), 1900);
