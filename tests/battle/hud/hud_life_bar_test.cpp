@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <functional>
+#include <ostream>
 
 #include "battle/hud/hud_panel.h"
 #include "hud_fixture.h"
@@ -105,6 +106,8 @@ struct BarLayout {
     float height;
     int gaugeQuadsBefore;  // gauge quads ahead of the trail (the backing)
 };
+
+void PrintTo(const BarLayout& layout, std::ostream* out) { *out << layout.name; }
 
 class HudTrailTest : public HudPanelTest, public testing::WithParamInterface<BarLayout> {};
 
