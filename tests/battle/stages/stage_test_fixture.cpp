@@ -108,9 +108,9 @@ void StageTest::useTreeWithout(const std::vector<std::string>& missing)
     const fs::path to = fs::path(tree->path()) / "material" / "bg";
     for (const auto& entry : fs::recursive_directory_iterator(from)) {
         if (!entry.is_regular_file()) continue;
-        const fs::path relative = fs::relative(entry.path(), from);
+        const std::string relative = fs::relative(entry.path(), from).string();
         bool left = false;
-        for (const std::string& m : missing) left = left || relative == fs::path(m);
+        for (const std::string& m : missing) left = left || relative == m || relative.rfind(m + "/", 0) == 0;
         if (left) continue;
         fs::create_directories((to / relative).parent_path());
         fs::create_symlink(entry.path(), to / relative);

@@ -35,8 +35,8 @@ protected:
     ~StageTest() override;
     void SetUp() override;
 
-    // Moves into a folder holding the generated stage files but those named
-    // (paths below material/bg).
+    // Moves into a folder holding the generated stage files but the files
+    // and folders named (paths below material/bg).
     void useTreeWithout(const std::vector<std::string>& missing);
     // The texture files opened since the log was last emptied, as passed.
     std::vector<std::string> texturesLoaded();
