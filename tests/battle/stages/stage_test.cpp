@@ -13,9 +13,6 @@
 #include "battle/stages/stage_factory.h"
 #include "battle/stages/summer_stage.h"
 #include "battle/stages/winter_stage.h"
-#include "media/graphics/model_instance.h"
-#include "media/graphics/x_model.h"
-#include "platform/gfx/render_states.h"
 #include "stage_test_fixture.h"
 
 using plat::gfx::Matrix;
