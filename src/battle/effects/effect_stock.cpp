@@ -31,16 +31,6 @@ constexpr int BURST_POOLS[] = {0, 1, 2, 3, 7};
 constexpr int RING_POOL = 8;
 constexpr int THUNDER_POOL = 9;
 
-// Unlit (the quad forces lighting on with its material) and additive.
-void configure(Object3D& object)
-{
-    object.light.setLightingEnabled(0);
-    object.light.setLightEnabled(0);
-    object.blend.set(1, plat::gfx::D3DBLEND_SRCALPHA, plat::gfx::D3DBLEND_ONE);
-    object.resetTransform();
-    object.setTransformEnabled(1);
-}
-
 template <typename Kind>
 Kind* firstIdle(Kind* table, int count)
 {
@@ -78,7 +68,7 @@ int EffectStock::build(DrawList* list, plat::gfx::Device* device, Camera* camera
     for (int k = 0; k < EFFECT_BOARD_COUNT; ++k) {
         boards[k].reset(new (std::nothrow) Board(device, camera, regions[k].get(), CUTS[k].anchorX, CUTS[k].anchorY));
         if (!boards[k]) return -2;
-        configure(*boards[k]);
+        setUnlitAdditive(*boards[k]);
         boards[k]->setBillboard(1);
     }
     for (int k = 0; k < EFFECT_BOARD_COUNT; ++k) {
@@ -88,7 +78,7 @@ int EffectStock::build(DrawList* list, plat::gfx::Device* device, Camera* camera
         if (!pools[k]) return -2;
         for (int q = 0; q < size; ++q) {
             pools[k][q].attach(boards[k].get());
-            configure(pools[k][q]);
+            setUnlitAdditive(pools[k][q]);
         }
     }
     bursts.reset(new (std::nothrow) BurstEffect[BURST_EFFECT_COUNT]);

@@ -81,11 +81,7 @@ protected:
     static void configure(BillboardQuad& quad, Board& board, float scale)
     {
         quad.attach(&board);
-        quad.light.setLightingEnabled(0);
-        quad.light.setLightEnabled(0);
-        quad.blend.set(1, D3DBLEND_SRCALPHA, D3DBLEND_ONE);
-        quad.resetTransform();
-        quad.setTransformEnabled(1);
+        setUnlitAdditive(quad);
         quad.setUniformScale(scale);
     }
     static void queueAt(DrawList& list, BillboardQuad& quad, float x, float y, float z)
