@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "battle/items/item_flag.h"
 
@@ -23,6 +24,18 @@ protected:
         body.status.height = 0.5f;
     }
     bool has(std::uint32_t flag) const { return body.status.flags.test(flag); }
+    // Exactly the item bits given are set; then the body's place, facing and counter.
+    void expectItem(std::initializer_list<std::uint32_t> bits, float x, float y, float z, float facing,
+                    std::uint32_t counter)
+    {
+        for (std::uint32_t flag : {ITEM_ACTIVE, ITEM_SINKING, ITEM_THROWN, ITEM_COLLECTIBLE})
+            EXPECT_EQ(has(flag), std::find(bits.begin(), bits.end(), flag) != bits.end()) << flag;
+        EXPECT_EQ(body.status.x, x);
+        EXPECT_EQ(body.status.y, y);
+        EXPECT_EQ(body.status.z, z);
+        EXPECT_EQ(body.status.facing, facing);
+        EXPECT_EQ(body.status.counter, counter);
+    }
 
     Body body;
 };
@@ -31,15 +44,12 @@ protected:
 
 TEST_F(BodyTest, AFreshBodyIsNoItemAtAll)
 {
-    Body fresh;
-    for (std::uint32_t flag : {ITEM_ACTIVE, ITEM_SINKING, ITEM_THROWN, ITEM_COLLECTIBLE})
-        EXPECT_FALSE(fresh.status.flags.test(flag)) << flag;
-    EXPECT_EQ(fresh.status.graphicKind, GRAPHIC_NONE);
-    EXPECT_EQ(fresh.status.graphic, nullptr);
-    EXPECT_EQ(fresh.moveItem(), 0);
-    EXPECT_EQ(fresh.status.x, 0);
-    EXPECT_EQ(fresh.status.y, 0);
-    EXPECT_FALSE(fresh.overlaps(0, 0, 0, 0.5f, 1.5f));
+    expectItem({}, 0, 0, 0, 0, 0);
+    EXPECT_EQ(body.status.graphicKind, GRAPHIC_NONE);
+    EXPECT_EQ(body.status.graphic, nullptr);
+    EXPECT_EQ(body.moveItem(), 0);
+    expectItem({}, 0, 0, 0, 0, 0);
+    EXPECT_FALSE(body.overlaps(0, 0, 0, 0.5f, 1.5f));
 }
 
 TEST_F(BodyTest, ADropThrowsTheItemAndForgetsThatItHadLanded)
@@ -48,15 +58,7 @@ TEST_F(BodyTest, ADropThrowsTheItemAndForgetsThatItHadLanded)
     body.status.flags.set(ITEM_SINKING);
     body.status.counter = 33;
     body.drop(4, -6, 30);
-    EXPECT_TRUE(has(ITEM_ACTIVE));
-    EXPECT_TRUE(has(ITEM_THROWN));
-    EXPECT_FALSE(has(ITEM_COLLECTIBLE));
-    EXPECT_FALSE(has(ITEM_SINKING));
-    EXPECT_EQ(body.status.x, 4);
-    EXPECT_EQ(body.status.y, 1.5f);
-    EXPECT_EQ(body.status.z, -6);
-    EXPECT_EQ(body.status.facing, 30);
-    EXPECT_EQ(body.status.counter, 0u);
+    expectItem({ITEM_ACTIVE, ITEM_THROWN}, 4, 1.5f, -6, 30, 0);
 }
 
 // Thrown along facing 90 (+x): it climbs to 3.5 over the first 10 units,
@@ -125,15 +127,7 @@ TEST_F(BodyTest, ATakenItemIsGoneButStaysCollectibleUntilItsNextDrop)
     ASSERT_TRUE(has(ITEM_COLLECTIBLE));
     body.status.flags.set(ITEM_SINKING);
     body.deactivate();
-    EXPECT_FALSE(has(ITEM_ACTIVE));
-    EXPECT_FALSE(has(ITEM_THROWN));
-    EXPECT_FALSE(has(ITEM_SINKING));
-    EXPECT_TRUE(has(ITEM_COLLECTIBLE));
-    EXPECT_EQ(body.status.x, 0);
-    EXPECT_EQ(body.status.y, 0);
-    EXPECT_EQ(body.status.z, 0);
-    EXPECT_EQ(body.status.facing, 0);
-    EXPECT_EQ(body.status.counter, 0u);
+    expectItem({ITEM_COLLECTIBLE}, 0, 0, 0, 0, 0);
     EXPECT_EQ(body.status.halfSize, 0.5f);
     body.moveItem();
     EXPECT_EQ(body.status.y, 0);
