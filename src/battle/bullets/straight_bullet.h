@@ -28,4 +28,9 @@ public:
     float vx = 0;
     float vz = 0;
     std::uint32_t frameCounter = 0;  // updates so far
+
+protected:
+    // What every straight init does first: a plane of the kind, the start
+    // point and the velocity, and the count from 0.
+    void start(const StraightBulletParams& params, std::uint32_t planeKind);
 };

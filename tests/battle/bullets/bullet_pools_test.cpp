@@ -2,7 +2,9 @@
 // running barrages, with the messages of exhausted pools and full lists.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
+#include <utility>
 
 #include "platform/fake/fake_host.h"
 #include "test_bullets.h"
@@ -10,7 +12,7 @@
 namespace {
 
 class BulletPoolsTest : public ::testing::Test {
-protected:
+public:
     const std::vector<plat::fake::RecordedMessageBox>& boxes() { return host.win().messageBoxes(); }
     void expectLastBox(const char* text, const char* caption)
     {
@@ -35,42 +37,42 @@ const HandOutCase HAND_OUT_CASES[] = {
 
 }  // namespace
 
-TEST_F(BulletPoolsTest, TheBulletStockHandsOutTheFirstFreeBulletOrSaysItIsOut)
+// Each case marks some of a pool of three in use and takes one.
+template <class Take>
+void expectHandOut(BulletPoolsTest& test, Take take, const char* text, const char* caption)
 {
     for (const HandOutCase& c : HAND_OUT_CASES) {
         BulletPools pools(3, 3);
-        for (int i : c.inUse) pools.bullets[i]->inUse = 1;
-        const std::size_t before = boxes().size();
-        Bullet* got = pools.stock.getBullet(0);
+        const std::size_t before = test.boxes().size();
+        const auto [got, objects] = take(pools, c.inUse);
         if (c.expected < 0) {
             EXPECT_EQ(got, nullptr);
-            ASSERT_EQ(boxes().size(), before + 1);
-            expectLastBox("BulletStock mem over", "BulletStock::getBullet()");
+            ASSERT_EQ(test.boxes().size(), before + 1);
+            test.expectLastBox(text, caption);
             continue;
         }
-        EXPECT_EQ(boxes().size(), before);
-        ASSERT_EQ(got, pools.bullets[c.expected].get());
+        EXPECT_EQ(test.boxes().size(), before);
+        ASSERT_EQ(got, objects.get()[c.expected].get());
         EXPECT_EQ(got->inUse, 1);
     }
 }
 
-TEST_F(BulletPoolsTest, TheGraphicStockHandsOutThePlanesTheSameWayWithItsOwnMessage)
+TEST_F(BulletPoolsTest, BothStocksHandOutTheFirstFreeObjectOrSayTheyAreOut)
 {
-    for (const HandOutCase& c : HAND_OUT_CASES) {
-        BulletPools pools(3, 3);
-        for (int i : c.inUse) pools.planes[i]->inUse = 1;
-        const std::size_t before = boxes().size();
-        BillboardQuad* got = pools.graphicStock.getPlaneOne(0);
-        if (c.expected < 0) {
-            EXPECT_EQ(got, nullptr);
-            ASSERT_EQ(boxes().size(), before + 1);
-            expectLastBox("BulletGraphicStock mem over", "BulletGraphicStock::getPlaneOne()");
-            continue;
-        }
-        EXPECT_EQ(boxes().size(), before);
-        ASSERT_EQ(got, pools.planes[c.expected].get());
-        EXPECT_EQ(got->inUse, 1);
-    }
+    expectHandOut(
+        *this,
+        [](BulletPools& pools, std::initializer_list<int> inUse) {
+            for (int i : inUse) pools.bullets[i]->inUse = 1;
+            return std::pair{pools.stock.getBullet(0), std::ref(pools.bullets)};
+        },
+        "BulletStock mem over", "BulletStock::getBullet()");
+    expectHandOut(
+        *this,
+        [](BulletPools& pools, std::initializer_list<int> inUse) {
+            for (int i : inUse) pools.planes[i]->inUse = 1;
+            return std::pair{pools.graphicStock.getPlaneOne(0), std::ref(pools.planes)};
+        },
+        "BulletGraphicStock mem over", "BulletGraphicStock::getPlaneOne()");
 }
 
 TEST_F(BulletPoolsTest, AnExhaustedPoolSpeaksOncePerRequestAndAKindPastTheStockIsSilent)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/fake/fake_host.h"
 #include "test_bullets.h"
 
@@ -156,4 +158,24 @@ TEST_F(BulletTest, ABulletWithoutAPlaneMovesAndHitsAndDrawsNothing)
     first->finish();
     EXPECT_EQ(pools.planes[0]->inUse, 1);
     EXPECT_EQ(third->plane(), pools.planes[0].get());
+}
+
+TEST_F(BulletTest, CharacterBulletsAndBarragesAreFreedWholeThroughTheirBases)
+{
+    int gone = 0;
+    struct Trail : Bullet {
+        explicit Trail(int& gone) : gone_(gone) {}
+        ~Trail() override { ++gone_; }
+        int& gone_;
+    };
+    struct Pattern : Barrage {
+        explicit Pattern(int& gone) : gone_(gone) {}
+        ~Pattern() override { ++gone_; }
+        int& gone_;
+    };
+    std::unique_ptr<Bullet> bullet = std::make_unique<Trail>(gone);
+    std::unique_ptr<Barrage> barrage = std::make_unique<Pattern>(gone);
+    bullet.reset();
+    barrage.reset();
+    EXPECT_EQ(gone, 2);
 }

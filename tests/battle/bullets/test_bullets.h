@@ -20,17 +20,10 @@ class TestStraightBullet : public StraightBullet {
 public:
     int init(const void* params) override
     {
-        const auto& start = *static_cast<const StraightBulletParams*>(params);
-        takePlane(0);
-        status.x = start.x;
-        status.y = start.y;
-        status.z = start.z;
-        vx = start.vx;
-        vz = start.vz;
+        start(*static_cast<const StraightBulletParams*>(params), 0);
         setDamage(50);
         stagger = 50;
         knockback = 0.1f;
-        frameCounter = 0;
         return 0;
     }
     int release() override

@@ -291,3 +291,17 @@ TEST_F(PlayerActorTest, DuringItsCutInTheFighterLaysTheFourCircleLayersRisingWit
         }
     }
 }
+
+TEST_F(PlayerActorTest, ACharactersFighterIsFreedWholeThroughTheBase)
+{
+    struct Companion : PlayerActor {
+        explicit Companion(bool& gone) : gone_(gone) {}
+        ~Companion() override { gone_ = true; }
+        bool& gone_;
+    };
+    bool gone = false;
+    std::unique_ptr<PlayerActor> fighter = std::make_unique<Companion>(gone);
+    fighter->init(&keys);
+    fighter.reset();
+    EXPECT_TRUE(gone);
+}
