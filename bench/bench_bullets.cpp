@@ -126,11 +126,7 @@ int main()
     std::vector<BillboardQuad*> planeTable;
     for (BillboardQuad& plane : planes) {
         plane.attach(&board);
-        plane.light.setLightingEnabled(0);
-        plane.light.setLightEnabled(0);
-        plane.blend.set(1, plat::gfx::D3DBLEND_SRCALPHA, plat::gfx::D3DBLEND_ONE);
-        plane.resetTransform();
-        plane.setTransformEnabled(1);
+        setUnlitAdditive(plane);
         planeTable.push_back(&plane);
     }
     BulletGraphicStock graphicStock;
