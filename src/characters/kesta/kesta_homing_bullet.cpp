@@ -2,6 +2,7 @@
 
 #include "battle/billboard_quad.h"
 #include "battle/bullets/bullet_graphic_stock.h"
+#include "battle/effects/standard_hit_effect.h"
 #include "battle/fighter/pose_record.h"
 #include "characters/kesta/kesta_kinds.h"
 #include "characters/kesta/plane_colour.h"
@@ -124,4 +125,9 @@ int KestaHomingBullet::draw()
     for (BillboardQuad* quad : planes)
         if (quad != nullptr && drawList != nullptr) drawList->add(quad);
     return -2;
+}
+
+void KestaHomingBullet::spawnHitEffect(EffectList* effects)
+{
+    spawnStandardHitEffect(effects, status.x, status.y, status.z);
 }

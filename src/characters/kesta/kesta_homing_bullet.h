@@ -32,6 +32,8 @@ public:
     // Gives the trail planes back; the head goes back when the life ends.
     int release() override;
     int draw() override;
+    // The standard burst where it hit.
+    void spawnHitEffect(EffectList* effects) override;
 
     float speed = 0;
     float heading = 0;

@@ -1,5 +1,6 @@
 #include "characters/kesta/kesta_rising_bullet.h"
 
+#include "battle/effects/standard_hit_effect.h"
 #include "characters/kesta/kesta_kinds.h"
 
 int KestaRisingBullet::init(const void* params)
@@ -38,4 +39,9 @@ int KestaRisingBullet::rise(std::uint32_t lifetime)
     ++frameCounter;
     status.y += riseSpeed;
     return 0;
+}
+
+void KestaRisingBullet::spawnHitEffect(EffectList* effects)
+{
+    spawnStandardHitEffect(effects, status.x, status.y, status.z);
 }

@@ -26,6 +26,8 @@ public:
     // Takes a RisingBulletParams; -1 without one.
     int init(const void* params) override;
     int update() override;
+    // The standard burst where it hit.
+    void spawnHitEffect(EffectList* effects) override;
 
     float riseSpeed = 0;
     std::uint32_t frameCounter = 0;

@@ -11,4 +11,6 @@ public:
 
     // Takes a StraightBulletParams; -1 without one.
     int init(const void* params) override;
+    // The standard burst where it hit.
+    void spawnHitEffect(EffectList* effects) override;
 };

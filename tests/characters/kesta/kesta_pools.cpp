@@ -7,7 +7,6 @@
 #include "characters/kesta/kesta_rising_bullet.h"
 #include "characters/kesta/kesta_rising_bullet2.h"
 #include "characters/kesta/kesta_straight_bullet.h"
-#include "platform/gfx/types.h"
 
 namespace {
 
@@ -61,11 +60,7 @@ void KestaPools::attachPlanes(std::uint32_t kind, Board* board, float scale)
 {
     for (auto& plane : planes[kind]) {
         plane->attach(board);
-        plane->light.setLightingEnabled(0);
-        plane->light.setLightEnabled(0);
-        plane->blend.set(1, plat::gfx::D3DBLEND_SRCALPHA, plat::gfx::D3DBLEND_ONE);
-        plane->resetTransform();
-        plane->setTransformEnabled(1);
+        setUnlitAdditive(*plane);
         plane->setUniformScale(scale);
         plane->setPosition(0, 0, 0);
     }
