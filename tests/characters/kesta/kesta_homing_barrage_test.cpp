@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
-#include <memory>
 #include <vector>
 
 #include "battle/bullets/launcher.h"
@@ -15,18 +13,12 @@
 #include "characters/kesta/kesta_homing_four_barrage.h"
 #include "characters/kesta/kesta_homing_pair_barrage.h"
 #include "characters/kesta/kesta_homing_six_barrage.h"
-#include "kesta_pools.h"
+#include "barrage_level.h"
 
 namespace {
 
-constexpr double RADIANS = 3.14159265358979 / 180;
-
-struct Level {
-    const char* name;
-    std::function<std::unique_ptr<Barrage>(KestaPools&)> make;
-    // Headings off the facing, in firing order: the left side first.
-    std::vector<float> turns;
-};
+// Each bullet's heading off the facing, the left side first.
+using Level = BarrageLevel<float>;
 
 std::vector<Level> levels()
 {
@@ -48,12 +40,9 @@ TEST_F(KestaHomingBarrageTest, EveryLevelReleasesItsBulletsOneUnitToEitherSide)
         for (const PoseRecord& pose : poses) {
             KestaPools pools;
             pools.owner = pose;
-            auto barrage = level.make(pools);
-            ASSERT_EQ(barrage->count, level.turns.size());
-            ASSERT_EQ(barrage->fire(0), 0);
-            ASSERT_EQ(pools.listed(), level.turns.size()) << level.name;
-            const std::size_t perSide = level.turns.size() / 2;
-            for (std::size_t i = 0; i < level.turns.size(); ++i) {
+            fireOnce(pools, level);
+            const std::size_t perSide = level.entries.size() / 2;
+            for (std::size_t i = 0; i < pools.listed(); ++i) {
                 SCOPED_TRACE(testing::Message() << level.name << " bullet " << i << " facing " << pose.facing);
                 auto* bullet = static_cast<KestaHomingBullet*>(pools.live.slots[i]);
                 const bool left = i < perSide;
@@ -62,7 +51,7 @@ TEST_F(KestaHomingBarrageTest, EveryLevelReleasesItsBulletsOneUnitToEitherSide)
                 EXPECT_NEAR(bullet->status.z, pose.z + std::cos(side), 1e-5);
                 EXPECT_FLOAT_EQ(bullet->status.y, pose.y + 1.5f);
                 EXPECT_EQ(bullet->spinLeft, left ? 1 : 0);
-                EXPECT_EQ(bullet->heading, pose.facing + level.turns[i]);
+                EXPECT_EQ(bullet->heading, pose.facing + level.entries[i]);
             }
         }
     }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,11 +14,9 @@
 #include "characters/kesta/kesta_parallel_shot_barrage.h"
 #include "characters/kesta/kesta_seven_way_barrage.h"
 #include "characters/kesta/kesta_straight_bullet.h"
-#include "kesta_pools.h"
+#include "barrage_level.h"
 
 namespace {
-
-constexpr double RADIANS = 3.14159265358979 / 180;
 
 // A shot as the pattern describes it: `out` units from the fighter toward
 // facing + side, flying along facing + turn.
@@ -27,11 +24,7 @@ struct Lane {
     double side, out, turn;
 };
 
-struct Level {
-    const char* name;
-    std::function<std::unique_ptr<Barrage>(KestaPools&)> make;
-    std::vector<Lane> lanes;
-};
+using Level = BarrageLevel<Lane>;
 
 std::vector<Level> levels()
 {
@@ -57,12 +50,9 @@ TEST_F(KestaShotBarrageTest, EveryLevelPlacesItsShotsBesideTheFighterFlyingOutAl
         for (const PoseRecord& pose : poses) {
             KestaPools pools;
             pools.owner = pose;
-            auto barrage = level.make(pools);
-            ASSERT_EQ(barrage->count, level.lanes.size());
-            ASSERT_EQ(barrage->fire(0), 0);
-            ASSERT_EQ(pools.listed(), level.lanes.size()) << level.name;
-            for (std::size_t i = 0; i < level.lanes.size(); ++i) {
-                const Lane& lane = level.lanes[i];
+            auto barrage = fireOnce(pools, level);
+            for (std::size_t i = 0; i < pools.listed(); ++i) {
+                const Lane& lane = level.entries[i];
                 auto* shot = static_cast<KestaStraightBullet*>(pools.live.slots[i]);
                 ASSERT_EQ(shot, barrage->bullets[i]);
                 const double at = (pose.facing + lane.side) * RADIANS;
