@@ -81,6 +81,15 @@ protected:
         setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
         host = std::make_unique<plat::sdl::SdlHost>();
     }
+    // Waits (on the output, not the clock) until the mixer has consumed
+    // `seconds` more of sound.
+    void playFor(double seconds)
+    {
+        const auto& mixer = host->audio().mixer();
+        const std::uint64_t until = mixer.framesMixed() + static_cast<std::uint64_t>(seconds * RATE);
+        while (mixer.framesMixed() < until) std::this_thread::sleep_for(5ms);
+    }
+    double secondsMixed() const { return static_cast<double>(host->audio().mixer().framesMixed()) / RATE; }
     // The whole file once the device is closed.
     std::vector<std::int16_t> recorded()
     {
@@ -109,11 +118,11 @@ TEST_F(DiskAudio, EffectSoundsAtItsPitchForItsCountAndARestartReplacesIt)
     ASSERT_TRUE(sound.load(path.c_str(), nullptr));
 
     sound.play(2);
-    std::this_thread::sleep_for(900ms);
+    playFor(0.9);
     sound.play(1);
-    std::this_thread::sleep_for(100ms);
+    playFor(0.1);
     sound.play(1);  // restarts: no second voice on top
-    std::this_thread::sleep_for(700ms);
+    playFor(0.7);
     DirectAudioRelease(sound, nullptr);
     directAudioShutdown();
 
@@ -138,10 +147,10 @@ TEST_F(DiskAudio, LoopingStreamPlaysWithoutGapsAtItsPitch)
     MusicStream stream;
     ASSERT_EQ(stream.open(reinterpret_cast<plat::win::Window*>(&window), path.c_str(), 0.02), 0);
     stream.play();
-    const auto start = std::chrono::steady_clock::now();
-    std::this_thread::sleep_for(3000ms);
+    const double start = secondsMixed();
+    playFor(3.0);
     stream.release();
-    const double played = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double played = secondsMixed() - start;
 
     const auto samples = recorded();
     const auto found = bursts(samples);
