@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "app/game_context.h"
-#include "app/initial_device_states.h"
 #include "app/root.h"
 #include "media/graphics/board.h"
 #include "media/graphics/camera.h"
@@ -12,6 +11,7 @@
 #include "media/graphics/game_font.h"
 #include "media/graphics/graphics_device.h"
 #include "media/graphics/image_sprite.h"
+#include "media/graphics/initial_device_states.h"
 #include "media/graphics/text_sprite.h"
 #include "media/graphics/texture.h"
 #include "media/graphics/texture_region.h"
