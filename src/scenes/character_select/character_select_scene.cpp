@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "app/game_context.h"
-#include "app/root.h"
 #include "media/graphics/board.h"
 #include "media/graphics/camera.h"
 #include "media/graphics/font.h"
@@ -179,8 +178,8 @@ int CharacterSelectScene::enter(GameContext* gameContext)
         delete context->music;
     }
     context->music = new MusicStream;
-    const root* app = theRoot();
-    context->music->open(app != nullptr ? app->window : nullptr, SELECT_MUSIC_PATH, MUSIC_LOOP_START);
+    // The main window, which the device was made on.
+    context->music->open(context->device != nullptr ? context->device->window : nullptr, SELECT_MUSIC_PATH, MUSIC_LOOP_START);
     context->music->play();
 
     bindings[0] = context->bindings[0];
