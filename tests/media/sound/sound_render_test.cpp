@@ -119,8 +119,10 @@ TEST_F(DiskAudio, EffectSoundsAtItsPitchForItsCountAndARestartReplacesIt)
 
     sound.play(2);
     playFor(0.9);
+    const double first = secondsMixed();
     sound.play(1);
     playFor(0.1);
+    const double restart = secondsMixed();
     sound.play(1);  // restarts: no second voice on top
     playFor(0.7);
     DirectAudioRelease(sound, nullptr);
@@ -131,7 +133,9 @@ TEST_F(DiskAudio, EffectSoundsAtItsPitchForItsCountAndARestartReplacesIt)
     ASSERT_EQ(found.size(), 2u);
     EXPECT_NEAR(found[0].seconds(), 0.6, 0.01);  // played twice in a row
     EXPECT_NEAR(frequency(samples, found[0]), 440, 440 * 0.01);
-    EXPECT_NEAR(found[1].seconds(), 0.4, 0.06);
+    // From the first play to the end of the restarted one, a device period
+    // (1024 frames) either way.
+    EXPECT_NEAR(found[1].seconds(), restart - first + 0.3, 1024 / RATE);
     EXPECT_NEAR(frequency(samples, found[1]), 440, 440 * 0.02);
     std::int16_t loudest = 0;
     for (std::size_t i = found[1].begin; i < found[1].end; ++i) loudest = std::max<std::int16_t>(loudest, static_cast<std::int16_t>(std::abs(samples[i])));
@@ -146,17 +150,22 @@ TEST_F(DiskAudio, LoopingStreamPlaysWithoutGapsAtItsPitch)
     int window = 0;
     MusicStream stream;
     ASSERT_EQ(stream.open(reinterpret_cast<plat::win::Window*>(&window), path.c_str(), 0.02), 0);
-    stream.play();
     const double start = secondsMixed();
+    stream.play();
     playFor(3.0);
+    // Release stops the sound at some point while it runs.
+    const double stopping = secondsMixed();
     stream.release();
-    const double played = secondsMixed() - start;
+    const double stopped = secondsMixed();
 
     const auto samples = recorded();
     const auto found = bursts(samples);
     ASSERT_EQ(found.size(), 1u);
-    // Twice round the end of the file.
-    EXPECT_NEAR(found[0].seconds(), played, 0.15);
+    // Twice round the end of the file, sounding from the mix after the play
+    // (a device period, 1024 frames) until the release.
+    constexpr double PERIOD = 1024 / RATE;
+    EXPECT_GE(found[0].seconds(), stopping - start - 2 * PERIOD);
+    EXPECT_LE(found[0].seconds(), stopped - start + PERIOD);
     EXPECT_NEAR(frequency(samples, found[0]), 660, 660 * 0.01);
     EXPECT_LT(longestQuietRun(samples, found[0]), 10u);
 }
