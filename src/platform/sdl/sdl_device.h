@@ -23,6 +23,9 @@ public:
 
     // The back buffer as it stands: RGBA bytes, rows from the top.
     std::vector<std::uint8_t> readBackBuffer() const;
+    // Returns once GL has drawn everything handed over so far: what a
+    // frame's drawing costs can be timed without reading the picture.
+    void finishDrawing() const;
 
 protected:
     ~SdlDevice() override;
