@@ -108,6 +108,7 @@ void GlRenderer::flush()
     if (waiting_.texture != nullptr) applySampler(waiting_.sampler);
     program_.apply(waiting_.program);
     stream_.draw(waiting_.mode, batch_.vertices(), batch_.indices());
+    ++drawsSent_;
     batch_.clear();
 }
 

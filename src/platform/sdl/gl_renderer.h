@@ -36,6 +36,8 @@ public:
     // The back buffer was shown: that changed GL state behind the renderer.
     void presented() { pipeline_.forget(); }
     void forgetTexture(const gfx::Texture& texture);
+    // GL draws sent since the renderer was made.
+    std::uint64_t drawsSent() const { return drawsSent_; }
 
 private:
     // Everything a draw needs to be the same as the one before to join it.
@@ -63,6 +65,7 @@ private:
     GlDrawBatch batch_;
     // What the waiting draws share.
     DrawKey waiting_{};
+    std::uint64_t drawsSent_ = 0;
 };
 
 }  // namespace plat::sdl
