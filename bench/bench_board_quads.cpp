@@ -4,7 +4,6 @@
 // Then the recording back end's cost for the same frame.
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +22,7 @@
 #include "platform/sdl/sdl_host.h"
 #include "platform/win/api.h"
 #include "raw_quad_baseline.h"
+#include "spark_texels.h"
 
 using namespace plat::gfx;
 using Clock = std::chrono::steady_clock;
@@ -54,20 +54,7 @@ Vector3 placeOf(int i)
 
 float alphaOf(int i) { return 0.25f + 0.125f * static_cast<float>(i % 5); }
 
-// A soft round spark, warm in the middle.
-std::vector<std::uint32_t> sparkTexels()
-{
-    std::vector<std::uint32_t> texels(TEXTURE_SIZE * TEXTURE_SIZE);
-    for (std::uint32_t y = 0; y < TEXTURE_SIZE; ++y)
-        for (std::uint32_t x = 0; x < TEXTURE_SIZE; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / TEXTURE_SIZE - 0.5f;
-            const float dy = (static_cast<float>(y) + 0.5f) / TEXTURE_SIZE - 0.5f;
-            const float r = 2.0f * std::sqrt(dx * dx + dy * dy);
-            const auto a = static_cast<std::uint32_t>(255.0f * (r < 1.0f ? 1.0f - r : 0.0f));
-            texels[y * TEXTURE_SIZE + x] = a << 24 | 0xFFu << 16 | (0x80u + a / 2) << 8 | a;
-        }
-    return texels;
-}
+constexpr std::uint32_t SPARK_RGB = 0xFFD040;
 
 plat::win::LResult proc(plat::win::Window* w, std::uint32_t m, plat::win::WParam wp, plat::win::LParam lp)
 {
@@ -97,7 +84,7 @@ public:
         device_->createTexture(TEXTURE_SIZE, TEXTURE_SIZE, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture_, nullptr);
         LockedRect locked;
         texture_->lockRect(0, &locked, nullptr, 0);
-        const std::vector<std::uint32_t> texels = sparkTexels();
+        const std::vector<std::uint32_t> texels = sparkTexels(TEXTURE_SIZE, SPARK_RGB);
         std::memcpy(locked.bits, texels.data(), texels.size() * 4);
         texture_->unlockRect(0);
         device_->createVertexBuffer(sizeof QUAD, 0, 0x142, D3DPOOL_DEFAULT, &quad_, nullptr);
@@ -219,7 +206,7 @@ void benchReal(const std::vector<int>& counts)
         return;
     }
     scene.drawFrame(1, false);
-    raw.setScene(sparkTexels(), TEXTURE_SIZE, scene.camera().view, scene.camera().projection, CLEAR_COLOUR);
+    raw.setScene(sparkTexels(TEXTURE_SIZE, SPARK_RGB), TEXTURE_SIZE, scene.camera().view, scene.camera().projection, CLEAR_COLOUR);
 
     for (int quads : counts) {
         scene.drawFrame(quads, true);

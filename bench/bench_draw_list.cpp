@@ -16,21 +16,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A drawable whose draws only note the order, so the figures are the list's own.
-class Dot : public Object3D {
-public:
-    explicit Dot(std::vector<Object3D*>& order) : order_(order) {}
-    int draw() override { return drawStill(); }
-    int drawStill() override
-    {
-        order_.push_back(this);
-        return 0;
-    }
-
-private:
-    std::vector<Object3D*>& order_;
-};
-
 enum class Arrival { Random, NearestFirst, FarthestFirst };
 
 const char* nameOf(Arrival arrival)
@@ -46,13 +31,13 @@ const char* nameOf(Arrival arrival)
     return "";
 }
 
-std::vector<std::unique_ptr<Dot>> makeDots(int n, Arrival arrival, std::vector<Object3D*>& order)
+std::vector<std::unique_ptr<DrawnInOrder>> makeDots(int n, Arrival arrival, std::vector<Object3D*>& order)
 {
     std::mt19937 random(12345);
     std::uniform_real_distribution<float> distance(1.0f, 300.0f);
-    std::vector<std::unique_ptr<Dot>> dots;
+    std::vector<std::unique_ptr<DrawnInOrder>> dots;
     for (int i = 0; i < n; ++i) {
-        dots.push_back(std::make_unique<Dot>(order));
+        dots.push_back(std::make_unique<DrawnInOrder>(order));
         const float step = 300.0f * static_cast<float>(i) / static_cast<float>(n);
         dots.back()->cameraDistance = arrival == Arrival::Random          ? distance(random)
                                       : arrival == Arrival::NearestFirst ? step
@@ -69,7 +54,7 @@ double msPerFrame(Clock::time_point start, int frames)
 }
 
 // No camera: the distances stay, the walk is what costs.
-double listFrame(DrawList& list, const std::vector<std::unique_ptr<Dot>>& dots, bool twoViews)
+double listFrame(DrawList& list, const std::vector<std::unique_ptr<DrawnInOrder>>& dots, bool twoViews)
 {
     const int frames = framesFor(dots.size());
     const Clock::time_point start = Clock::now();
@@ -85,7 +70,7 @@ double listFrame(DrawList& list, const std::vector<std::unique_ptr<Dot>>& dots, 
     return msPerFrame(start, frames);
 }
 
-double insertionFrame(InsertionRuleList& list, const std::vector<std::unique_ptr<Dot>>& dots, bool twoViews)
+double insertionFrame(InsertionRuleList& list, const std::vector<std::unique_ptr<DrawnInOrder>>& dots, bool twoViews)
 {
     const int frames = framesFor(dots.size());
     const Clock::time_point start = Clock::now();

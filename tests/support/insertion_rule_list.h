@@ -38,3 +38,18 @@ public:
 private:
     std::vector<Object3D*> held_;
 };
+
+// A drawable that only notes, in a shared list, the order it was drawn in.
+class DrawnInOrder : public Object3D {
+public:
+    explicit DrawnInOrder(std::vector<Object3D*>& order) : order_(order) {}
+    int draw() override { return drawStill(); }
+    int drawStill() override
+    {
+        order_.push_back(this);
+        return 0;
+    }
+
+private:
+    std::vector<Object3D*>& order_;
+};

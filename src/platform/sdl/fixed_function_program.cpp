@@ -7,6 +7,7 @@
 #include "platform/gfx/render_states.h"
 #include "platform/gfx/stage_states.h"
 #include "platform/sdl/gl_shader_program.h"
+#include "platform/sdl/same_bytes.h"
 
 namespace plat::sdl {
 
@@ -125,12 +126,6 @@ gfx::Vector3 unit(const gfx::Vector3& v)
 {
     const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
     return length > 0.0f ? gfx::Vector3{v.x / length, v.y / length, v.z / length} : gfx::Vector3{};
-}
-
-template <typename T>
-bool sameBytes(const T& a, const T& b)
-{
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/gfx/device_constants.h"
 #include "platform/gfx/render_states.h"
+#include "platform/sdl/same_bytes.h"
 
 namespace plat::sdl {
 
@@ -75,12 +76,6 @@ GLenum compareFunction(std::uint32_t cmp)
         default:
             return GL_ALWAYS;
     }
-}
-
-template <typename T>
-bool sameBytes(const T& a, const T& b)
-{
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 void enable(GLenum capability, GLint on)

@@ -150,25 +150,6 @@ TEST_F(DrawListTest, ObjectsMoveOnlyWhenTheListSortsAgainAndTiesNeverSwap)
     EXPECT_EQ(list.count, 5);
 }
 
-namespace {
-
-// Adds itself to the order it was drawn in.
-class Ordered : public Object3D {
-public:
-    explicit Ordered(std::vector<Object3D*>& order) : order_(order) {}
-    int draw() override { return drawStill(); }
-    int drawStill() override
-    {
-        order_.push_back(this);
-        return 0;
-    }
-
-private:
-    std::vector<Object3D*>& order_;
-};
-
-}  // namespace
-
 // Thousands of random lists, with ties, NaNs, infinities and signed zeros,
 // added, inserted, redrawn and resorted after new distances: the list
 // always draws in the order the one-at-a-time insertion gives.
@@ -186,7 +167,7 @@ TEST(DrawListOrder, MatchesOneAtATimeInsertionOverRandomLists)
 
     std::vector<Object3D*> drawn;
     for (int round = 0; round < 4000; ++round) {
-        std::vector<std::unique_ptr<Ordered>> objects;
+        std::vector<std::unique_ptr<DrawnInOrder>> objects;
         const int slots = 1 + pick(48);
         DrawList list(slots);
         InsertionRuleList expected(static_cast<std::size_t>(slots));
@@ -202,7 +183,7 @@ TEST(DrawListOrder, MatchesOneAtATimeInsertionOverRandomLists)
             const int action = pick(20);
             if (action < 14) {
                 if (list.count == slots) continue;
-                objects.push_back(std::make_unique<Ordered>(drawn));
+                objects.push_back(std::make_unique<DrawnInOrder>(drawn));
                 objects.back()->cameraDistance = anyDistance();
                 const bool at = action == 0;
                 const int index = at ? pick(list.count + 1) : 0;

@@ -3,7 +3,6 @@
 // can. The pictures must be the same to the byte.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -23,6 +22,7 @@
 #include "platform/sdl/sdl_device.h"
 #include "png_artifact.h"
 #include "real_graphics.h"
+#include "spark_texels.h"
 #include "tga_bytes.h"
 
 using namespace plat::gfx;
@@ -31,19 +31,7 @@ namespace {
 
 constexpr std::uint32_t SIZE = 32;
 
-TgaPicture spark(std::uint32_t rgb)
-{
-    TgaPicture p = solidPicture(SIZE, SIZE, 0);
-    for (std::uint32_t y = 0; y < SIZE; ++y)
-        for (std::uint32_t x = 0; x < SIZE; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / SIZE - 0.5f;
-            const float dy = (static_cast<float>(y) + 0.5f) / SIZE - 0.5f;
-            const float r = 2.0f * std::sqrt(dx * dx + dy * dy);
-            const auto a = static_cast<std::uint32_t>(255.0f * (r < 1.0f ? 1.0f - r : 0.0f));
-            p.pixels[y * SIZE + x] = a << 24 | rgb;
-        }
-    return p;
-}
+TgaPicture spark(std::uint32_t rgb) { return TgaPicture{SIZE, SIZE, sparkTexels(SIZE, rgb)}; }
 
 TgaPicture checker()
 {
