@@ -18,18 +18,23 @@ int DrawList::allocate(int slots)
     distances.reset(new (std::nothrow) float[n]());
     placings.reset(new (std::nothrow) Placing[n]());
     if (entries == nullptr || scratch == nullptr || distances == nullptr || placings == nullptr) {
-        release();
+        freeSlots();
         return -2;
     }
     return 0;
 }
 
-void DrawList::release()
+void DrawList::freeSlots()
 {
     entries.reset();
     scratch.reset();
     distances.reset();
     placings.reset();
+}
+
+void DrawList::release()
+{
+    freeSlots();
     capacity = 0;
     count = 0;
     placed = 0;

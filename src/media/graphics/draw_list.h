@@ -53,6 +53,7 @@ private:
 
     // Gives the objects added since the last sort their places.
     void settle();
+    void freeSlots();
 
     // The first placed objects are entries[0, placed); the rest were added
     // since and wait for settle().
