@@ -7,6 +7,15 @@
 #include "media/graphics/texture_region.h"
 #include "platform/gfxx/matrix_math.h"
 
+void setUnlitAdditive(Object3D& object)
+{
+    object.light.setLightingEnabled(0);
+    object.light.setLightEnabled(0);
+    object.blend.set(1, plat::gfx::D3DBLEND_SRCALPHA, plat::gfx::D3DBLEND_ONE);
+    object.resetTransform();
+    object.setTransformEnabled(1);
+}
+
 void BillboardQuad::reset()
 {
     templateBoard = nullptr;

@@ -7,6 +7,11 @@
 
 class Board;
 
+// What every pool does to its quads and their template boards: unlit (a
+// quad forces lighting on with its material), additive, the transform reset
+// with every part enabled.
+void setUnlitAdditive(Object3D& object);
+
 // A pooled stand-in for a Board: it shares a template board's vertex buffer,
 // region and device, and brings its own transform, light, blend state and
 // material colour, so hundreds of bullet planes, sparks and items can share

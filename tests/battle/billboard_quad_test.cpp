@@ -32,11 +32,7 @@ protected:
     void configure(BillboardQuad& quad, Board& board)
     {
         quad.attach(&board);
-        quad.light.setLightingEnabled(0);
-        quad.light.setLightEnabled(0);
-        quad.blend.set(1, plat::gfx::D3DBLEND_SRCALPHA, plat::gfx::D3DBLEND_ONE);
-        quad.resetTransform();
-        quad.setTransformEnabled(1);
+        setUnlitAdditive(quad);
     }
     void forget()
     {
