@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/initial_device_states.h"
+#include "media/graphics/initial_device_states.h"
 #include "media/graphics/blend_state.h"
 #include "media/graphics/camera.h"
 #include "media/graphics/graphics_device.h"

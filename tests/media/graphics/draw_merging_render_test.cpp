@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "app/initial_device_states.h"
+#include "media/graphics/initial_device_states.h"
 #include "media/graphics/board.h"
 #include "media/graphics/board_vertex.h"
 #include "media/graphics/draw_list.h"
