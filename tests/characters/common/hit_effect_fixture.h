@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/initial_device_states.h"
+#include "media/graphics/initial_device_states.h"
 #include "battle/bullets/bullet.h"
 #include "battle/effects/burst_effect.h"
 #include "battle/effects/effect_list.h"
