@@ -53,10 +53,8 @@ void buildAttacks(SetupContext& c)
 
     ch.barrageGroups.allocate(groups);
     for (std::uint32_t g = 0; g < ch.barrageGroups.count; ++g) {
-        ch.barrageGroups.put(g, new (std::nothrow) OwnedTable<Barrage>());
-        OwnedTable<Barrage>* group = ch.barrageGroups.at(g);
+        OwnedTable<Barrage>* group = makeTableAt(ch.barrageGroups, g, ATTACK_LEVELS);
         if (group == nullptr) continue;
-        group->allocate(ATTACK_LEVELS);
         for (std::uint32_t level = 0; level < group->count; ++level) {
             if (d.barrageClasses[g][level] == nullptr) continue;
             group->put(level, d.barrageClasses[g][level]());
@@ -70,11 +68,9 @@ void buildAttacks(SetupContext& c)
 
     ch.launcherGroups.allocate(groups);
     for (std::uint32_t g = 0; g < ch.launcherGroups.count; ++g) {
-        ch.launcherGroups.put(g, new (std::nothrow) OwnedTable<Launcher>());
-        OwnedTable<Launcher>* group = ch.launcherGroups.at(g);
-        if (group == nullptr) continue;
         // A group never has more launchers than levels; the rest stay empty.
-        group->allocate(ATTACK_LEVELS);
+        OwnedTable<Launcher>* group = makeTableAt(ch.launcherGroups, g, ATTACK_LEVELS);
+        if (group == nullptr) continue;
         const std::uint32_t launchers = std::min(group->count, boundedCount(d.launcherCounts[g], ATTACK_LEVELS));
         OwnedTable<Barrage>* patterns = ch.barrageGroups.at(g);
         for (std::uint32_t level = 0; level < launchers; ++level) {

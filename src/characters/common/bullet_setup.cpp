@@ -58,10 +58,8 @@ void buildBulletGraphics(SetupContext& c)
 
     ch.planePools.allocate(kinds);
     for (std::uint32_t k = 0; k < ch.planePools.count; ++k) {
-        ch.planePools.put(k, new (std::nothrow) OwnedTable<BillboardQuad>());
-        OwnedTable<BillboardQuad>* pool = ch.planePools.at(k);
+        OwnedTable<BillboardQuad>* pool = makeTableAt(ch.planePools, k, poolSize(d.planeStockSizes[k]));
         if (pool == nullptr) continue;
-        pool->allocate(poolSize(d.planeStockSizes[k]));
         for (std::uint32_t i = 0; i < pool->count; ++i) {
             pool->put(i, new (std::nothrow) BillboardQuad());
             BillboardQuad* plane = pool->at(i);
@@ -83,12 +81,11 @@ void buildBullets(SetupContext& c)
 
     ch.bulletPools.allocate(kinds);
     for (std::uint32_t k = 0; k < ch.bulletPools.count; ++k) {
-        ch.bulletPools.put(k, new (std::nothrow) OwnedTable<Bullet>());
-        OwnedTable<Bullet>* pool = ch.bulletPools.at(k);
-        if (pool == nullptr || d.bulletClasses[k] == nullptr) continue;
-        pool->allocate(poolSize(d.bulletStockSizes[k]));
+        const BulletFactory create = d.bulletClasses[k];
+        OwnedTable<Bullet>* pool = makeTableAt(ch.bulletPools, k, create != nullptr ? poolSize(d.bulletStockSizes[k]) : 0);
+        if (pool == nullptr) continue;
         for (std::uint32_t i = 0; i < pool->count; ++i) {
-            pool->put(i, d.bulletClasses[k]());
+            pool->put(i, create());
             Bullet* bullet = pool->at(i);
             if (bullet == nullptr) continue;
             bullet->setup(c.args.drawList, ch.graphicStock.get(), c.args.targetPose, c.args.ownerPose);

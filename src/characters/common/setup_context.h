@@ -28,6 +28,17 @@ std::unique_ptr<T> makeOwned(Args&&... args)
     return std::unique_ptr<T>(new (std::nothrow) T(std::forward<Args>(args)...));
 }
 
+// Table k of `tables`, made anew with n empty slots; null when it cannot
+// be made (a table without slots has count 0).
+template <class T>
+OwnedTable<T>* makeTableAt(OwnedTable<OwnedTable<T>>& tables, std::uint32_t k, std::uint32_t n)
+{
+    tables.put(k, new (std::nothrow) OwnedTable<T>());
+    OwnedTable<T>* table = tables.at(k);
+    if (table != nullptr) table->allocate(n);
+    return table;
+}
+
 // A count from the descriptor: negative as 0, past the table as its size.
 inline std::uint32_t boundedCount(std::int32_t n, std::uint32_t most)
 {

@@ -9,6 +9,7 @@
 #include "battle/fighter/player_actor.h"
 #include "battle/hud/hud_panel.h"
 #include "test_descriptors.h"
+#include "data_tree_copy.h"
 #include "test_paths.h"
 
 namespace fs = std::filesystem;
@@ -54,18 +55,7 @@ void CharacterTest::freeLists()
 void CharacterTest::useTreeWithout(const std::vector<std::string>& missing)
 {
     tree = std::make_unique<plat::fake::TempDir>();
-    const fs::path from = fs::path(dataDir()) / "material" / "character";
-    const fs::path to = fs::path(tree->path()) / "material" / "character";
-    for (const auto& entry : fs::recursive_directory_iterator(from)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string relative = fs::relative(entry.path(), from).string();
-        bool left = false;
-        for (const std::string& m : missing) left = left || relative == m || relative.rfind(m + "/", 0) == 0;
-        if (left) continue;
-        fs::create_directories((to / relative).parent_path());
-        fs::create_symlink(entry.path(), to / relative);
-    }
-    fs::create_directories(to);
+    linkDataTreeWithout("material/character", tree->path(), missing);
     ASSERT_EQ(chdir(tree->path().c_str()), 0);
 }
 
