@@ -26,8 +26,8 @@ Steps stepsOf(const std::vector<plat::fake::Call>& calls)
         else if (call.name == "CreateVertexBuffer") step = "board";
         else if (call.name == "D3DXCreateSprite") step = "sprite";
         else if (call.name == "D3DXCreateTexture") step = "gauge";
-        else if (call.args.empty() && call.name.find(' ') != std::string::npos) step = call.name;
-        else if (call.name == "actor") step = call.name;
+        else if (call.args.empty() && call.name.str().find(' ') != std::string::npos) step = call.name.str();
+        else if (call.name == "actor") step = call.name.str();
         if (step.empty()) continue;
         if (!out.empty() && out.back().first == step) ++out.back().second;
         else out.emplace_back(step, 1);
