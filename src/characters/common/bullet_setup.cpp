@@ -33,10 +33,8 @@ void buildBulletGraphics(SetupContext& c)
     const std::uint32_t kinds = boundedCount(d.planeKindCount, MAX_PLANE_KINDS);
 
     ch.effectTextures.allocate(kinds);
-    for (std::uint32_t k = 0; k < ch.effectTextures.count; ++k) {
-        ch.effectTextures.put(k, new (std::nothrow) Texture(c.device));
-        if (Texture* texture = ch.effectTextures.at(k)) texture->load(d.effectPaths[k], 0, 0, 0, 0, 0);
-    }
+    for (std::uint32_t k = 0; k < ch.effectTextures.count; ++k)
+        ch.effectTextures.put(k, loadTexture(c.device, d.effectPaths[k]).release());
     ch.effectRegions.allocate(kinds);
     for (std::uint32_t k = 0; k < ch.effectRegions.count; ++k) {
         Texture* texture = ch.effectTextures.at(k);

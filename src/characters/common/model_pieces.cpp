@@ -22,13 +22,6 @@ std::uint32_t textureRow(const CharacterDescriptor& data, ColourVariant variant)
                                                                                  : COLOUR_NORMAL;
 }
 
-std::unique_ptr<Texture> loadTexture(plat::gfx::Device* device, const char* path)
-{
-    std::unique_ptr<Texture> texture = makeOwned<Texture>(device);
-    if (texture != nullptr) texture->load(path, 0, 0, 0, 0, 0);
-    return texture;
-}
-
 std::unique_ptr<TextureList> makeList(std::uint32_t slots)
 {
     std::unique_ptr<TextureList> list = makeOwned<TextureList>();
@@ -115,6 +108,13 @@ Texture* characterTexture(const Character& character, std::int32_t index)
 }
 
 }  // namespace
+
+std::unique_ptr<Texture> loadTexture(plat::gfx::Device* device, const char* path)
+{
+    std::unique_ptr<Texture> texture = makeOwned<Texture>(device);
+    if (texture != nullptr) texture->load(path, 0, 0, 0, 0, 0);
+    return texture;
+}
 
 void buildModelPieces(SetupContext& c)
 {

@@ -10,6 +10,7 @@
 #include "characters/common/character_descriptor.h"
 #include "platform/gfx/device.h"
 
+class Texture;
 struct CompanionBlock;
 
 // What every step of the set-up reads.
@@ -46,6 +47,10 @@ inline std::uint32_t boundedCount(std::int32_t n, std::uint32_t most)
 }
 
 inline std::uint32_t poolSize(std::int32_t n) { return n < 0 ? 0 : static_cast<std::uint32_t>(n); }
+
+// A texture on the device from the file, with a full mip chain and no
+// colour key; empty when the file does not load, null when it cannot be made.
+std::unique_ptr<Texture> loadTexture(plat::gfx::Device* device, const char* path);
 
 // Textures, material lists, texture sets, clip tables, models, motion table
 // and model instance, the companion's piece after each.
