@@ -10,8 +10,10 @@
 class BillboardQuad;
 class Board;
 class Body;
+class Camera;
 class DrawList;
 class EffectList;
+class GraphicsDevice;
 class HudPanel;
 class KeyBinding;
 class Texture;
@@ -46,6 +48,7 @@ public:
     // be allocated (the actor then has none).
     int init(KeyBinding* keys);
     void releaseCircleGraphics();
+    void buildCircle(const char* path, std::int32_t side, GraphicsDevice* graphics, Camera* camera);
 
     // The motion the model should play, the spell cut-in's start and end,
     // and the timing of hit reactions and of walking's start and stop.
