@@ -1,0 +1,16 @@
+#pragma once
+
+#include "characters/kesta/kesta_shot_barrage.h"
+
+// Power level 2: the three parallel shots and three on each side fanning
+// away from the centre line.
+class KestaNineWayBarrage : public KestaShotBarrage {
+public:
+    static constexpr std::uint32_t BULLET_COUNT = 9;
+    static constexpr ShotLane LANES[BULLET_COUNT] = {
+        {89, 1, -8},  {90, 1, 0},   {89, 1, -16}, {89, 1, -24}, {0, 0, 0},
+        {-89, 1, 24}, {-89, 1, 16}, {-90, 1, 0},  {-89, 1, 8},
+    };
+
+    KestaNineWayBarrage() : KestaShotBarrage(LANES, BULLET_COUNT) {}
+};
