@@ -1,6 +1,7 @@
 // One frame of a fighter, in its fixed order, and its power level.
 #include "battle/fighter/action_flag.h"
 #include "battle/fighter/player_actor.h"
+#include "battle/items/item_drop.h"
 #include "media/graphics/model_instance.h"
 #include "media/graphics/motion_table.h"
 
@@ -25,6 +26,7 @@ int PlayerActor::update()
         status.knockbackSpeed = 0;
     }
     countDownInvincibility();
+    dropItem(*this);
     return 0;
 }
 
