@@ -6,51 +6,17 @@
 #include <initializer_list>
 #include <vector>
 
-#include "battle/bullets/barrage.h"
 #include "battle/bullets/barragemanager.h"
-#include "battle/bullets/launcher.h"
 #include "battle/effects/effect_list.h"
 #include "battle/fighter/action_flag.h"
 #include "battle/fighter/player_actor.h"
 #include "battle/hud/hud_panel.h"
 #include "battle_sounds.h"
 #include "fake_graphics.h"
+#include "fixture_launchers.h"
 #include "media/graphics/camera.h"
 #include "media/graphics/draw_list.h"
 #include "media/input/key_binding.h"
-
-// A barrage that only counts its firings and ends at its first update, as
-// a shot does.
-class CountingBarrage : public Barrage {
-public:
-    int fire(int) override
-    {
-        ++fired;
-        return 0;
-    }
-    int update() override { return updateImmediateEnd(); }
-    int fired = 0;
-};
-
-// A launcher group over counting barrages, one cooldown for all.
-struct FixtureLaunchers {
-    static constexpr std::uint32_t MAX = 3;
-
-    FixtureLaunchers(Barragemanager* list, std::uint32_t n, std::int32_t cooldown) : count(n)
-    {
-        for (std::uint32_t i = 0; i < MAX; ++i) {
-            launchers[i].setup(list, cooldown, &barrages[i]);
-            table[i] = &launchers[i];
-        }
-    }
-    LauncherGroup group() { return LauncherGroup{count, table}; }
-    int fired(std::uint32_t i) const { return barrages[i].fired; }
-
-    std::uint32_t count;
-    CountingBarrage barrages[MAX];
-    Launcher launchers[MAX];
-    Launcher* table[MAX] = {};
-};
 
 // A fighter whose spell cards only count their casts.
 class FixtureFighter : public PlayerActor {
