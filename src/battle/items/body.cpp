@@ -53,9 +53,7 @@ int Body::moveItem()
 bool Body::overlaps(float x, float, float z, float halfSize, float) const
 {
     if (!status.flags.test(ITEM_COLLECTIBLE)) return false;
-    const float own = status.halfSize;
-    return status.x + own > x - halfSize && status.z + own > z - halfSize && status.x - own < x + halfSize &&
-           status.z - own < z + halfSize;
+    return status.squareOverlaps(x, z, halfSize);
 }
 
 void Body::deactivate()

@@ -1,7 +1,7 @@
 // Every bullet of the character leaves the standard burst where it hits.
 #include <gtest/gtest.h>
 
-#include "app/initial_device_states.h"
+#include "media/graphics/initial_device_states.h"
 #include "battle/effects/burst_effect.h"
 #include "battle/effects/effect_list.h"
 #include "characters/kesta/kesta_homing_bullet.h"
