@@ -131,10 +131,7 @@ void PlayerActor::strike(int n)
     float centreX = 0;
     float centreZ = 0;
     polarOffsetF(status.z, status.x, angle, STRIKE_REACH, &centreZ, &centreX);
-    const bool overlaps =
-        target.x + target.halfSize > centreX - STRIKE_HALF_SIZE && target.z + target.halfSize > centreZ - STRIKE_HALF_SIZE &&
-        target.x - target.halfSize < centreX + STRIKE_HALF_SIZE && target.z - target.halfSize < centreZ + STRIKE_HALF_SIZE;
-    if (!overlaps) return;
+    if (!target.squareOverlaps(centreX, centreZ, STRIKE_HALF_SIZE)) return;
 
     const StrikeEffect& effect = STRIKES[n - 1];
     const int damage = status.power * n;
