@@ -1,6 +1,6 @@
 // The shot barrages of the three power levels: where each shot starts and
 // where it flies, the one shot sound, and the end at the first update.
-#include "characters/kesta/kesta_shot_barrage.h"
+#include "characters/common/straight_shot_barrage.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "characters/kesta/kesta_seven_way_barrage.h"
 #include "characters/kesta/kesta_straight_bullet.h"
 #include "barrage_level.h"
+#include "characters/common/stock_messages.h"
 
 namespace {
 
@@ -127,11 +128,7 @@ TEST_F(KestaShotBarrageTest, AFiringShortOfShotsSendsTheOnesItGot)
     KestaPools pools({{64, 16, 48, 300}, {4, 16, 4, 4, 300}});
     auto barrage = pools.barrage<KestaSevenWayBarrage>();
     EXPECT_EQ(barrage->fire(0), 0);
-    EXPECT_EQ(messageBoxes().size(), 3u);
-    for (const auto& box : messageBoxes()) {
-        EXPECT_EQ(box.text, "BulletStock mem over");
-        EXPECT_EQ(box.caption, "BulletStock::getBullet()");
-    }
+    expectMissingBullets(messageBoxes(), 3);
     EXPECT_EQ(pools.listed(), 4u);
     EXPECT_EQ(barrage->bullets[4], nullptr);
     EXPECT_NEAR(barrage->bullets[3]->status.x, 0, 1e-6);  // the centre shot, in its own place

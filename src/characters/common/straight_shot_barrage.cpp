@@ -1,17 +1,16 @@
-#include "characters/kesta/kesta_shot_barrage.h"
+#include "characters/common/straight_shot_barrage.h"
 
 #include "battle/bullets/straight_bullet.h"
 #include "battle/fighter/pose_record.h"
-#include "characters/kesta/kesta_kinds.h"
-#include "characters/kesta/unplaced_bullets.h"
+#include "characters/common/unplaced_bullets.h"
 #include "media/sound/sound_effect_bank.h"
 #include "media/util/angle_functions.h"
 
-int KestaShotBarrage::fire(int)
+int StraightShotBarrage::fire(int)
 {
     if (ownerPose == nullptr) return -1;
     const PoseRecord& pose = *ownerPose;
-    takeBullets(KESTA_BULLET_STRAIGHT);
+    takeBullets(bulletKind_);
     for (std::uint32_t i = 0; i < count && i < laneCount_; ++i) {
         if (bullets[i] == nullptr) continue;
         const ShotLane& lane = lanes_[i];

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "battle/bullets/launcher.h"
+#include "characters/common/bullet_pools.h"
+#include "media/graphics/board.h"
+#include "media/graphics/texture.h"
+#include "media/graphics/texture_region.h"
+#include "real_graphics.h"
+
+// One bullet image of a character, cut from the top left of its file.
+struct BulletImage {
+    const char* path;
+    int width, height;
+    float scale;
+};
+
+// A character's patterns drawn by the real back end, headless, with its
+// own bullet images, seen from behind and above a fighter who stands at
+// the origin facing 0 and so shoots toward -z.
+class PatternRenderTest : public RealGraphicsTest {
+protected:
+    static constexpr plat::gfx::Color BACKGROUND = 0xFF101018;
+
+    // The planes of kind k draw with images[k], on camera-facing boards as
+    // the set-up makes them. False when the data tree is not generated.
+    bool loadImages(BulletPools& pools, const std::vector<BulletImage>& images);
+
+    // Frames of the battle as far as one player's patterns go: the launcher
+    // is pressed every `pressEvery` frames, then barrages and bullets run.
+    static void run(BulletPools& pools, Launcher& launcher, int frames, int pressEvery);
+
+    // Draws what is listed and keeps the picture; the number of lit pixels
+    // in the left and the right half.
+    std::pair<int, int> drawAndKeep(BulletPools& pools, const char* name);
+
+    std::vector<std::unique_ptr<::Texture>> textures;
+    std::vector<std::unique_ptr<TextureRegion>> regions;
+    std::vector<std::unique_ptr<Board>> boards;
+};
