@@ -8,7 +8,7 @@
 #include "battle/fighter/action_flag.h"
 #include "battle/manager/npc_battle_manager.h"
 #include "battle/manager/versus_battle_manager.h"
-#include "manager/battle_fixture.h"
+#include "battle/manager/battle_fixture.h"
 #include "media/graphics/image_sprite.h"
 
 namespace {
@@ -93,7 +93,11 @@ TEST_F(ScreenFlashTest, TheLowerHalfDrawsTheUpperHalfsAlphaAndMovesNothing)
         EXPECT_EQ(manager.flashTimer, timer);
         EXPECT_EQ(manager.flashAlpha, alpha);
     }
+    // The last drawn frame leaves the timer at 0, the next one below.
     run(20, &NpcBattleManager::advanceFlash);
+    EXPECT_EQ(manager.flashTimer, 0);
+    EXPECT_EQ(run(1, &NpcBattleManager::drawFlashAgain), std::vector<int>{39});
+    EXPECT_EQ(run(1, &NpcBattleManager::advanceFlash), std::vector<int>{NOT_DRAWN});
     EXPECT_EQ(run(2, &NpcBattleManager::drawFlashAgain), std::vector<int>(2, NOT_DRAWN));
 }
 

@@ -4,7 +4,7 @@
 
 #include "battle/manager/npc_battle_manager.h"
 #include "battle/manager/versus_battle_manager.h"
-#include "manager/battle_fixture.h"
+#include "battle/manager/battle_fixture.h"
 #include "platform/input/key_codes.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "manager/battle_fixture.h"
+#include "battle/manager/battle_fixture.h"
 #include "platform/crt/rand.h"
 
 namespace {
@@ -41,6 +41,7 @@ protected:
 
 TEST_F(NpcControllerTest, TheFirstActionComesAfterSixtyIdleSteps)
 {
+    const int next = drawAfterSeed(7, 1);
     const int choice = drawAfterSeed(7, 0) % NPC_BEHAVIOUR_COUNT;
     for (int s = 0; s < 60; ++s) {
         ASSERT_EQ(step(), 0u) << "step " << s;
@@ -52,7 +53,7 @@ TEST_F(NpcControllerTest, TheFirstActionComesAfterSixtyIdleSteps)
     EXPECT_EQ(npc.actor.npcBehaviour, choice);
     EXPECT_EQ(npc.actor.npcCounter, 1);
     // Nothing else drew from the sequence.
-    EXPECT_EQ(plat::crt::rand(), drawAfterSeed(7, 1));
+    EXPECT_EQ(plat::crt::rand(), next);
 }
 
 struct Behaviour {

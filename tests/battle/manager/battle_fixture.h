@@ -44,7 +44,8 @@ public:
 };
 
 // A fighter without a character: its own keyboard state and binding, a
-// shot group of three empty launchers (levels 0 to 2) and the fighter box.
+// shot group of three empty launchers (levels 0 to 2), walking speeds and
+// the fighter box.
 struct TestFighter {
     TestFighter() { prepare(); }
     // As at the start of a battle, before the manager's set-up.
@@ -53,6 +54,10 @@ struct TestFighter {
         actor.init(&keys);
         actor.shotLaunchers = LauncherGroup{3, shots};
         actor.status.life = 1000;
+        actor.status.speed = 0.2f;
+        actor.status.turnSpeed = 3.0f;
+        actor.slowSpeed = 0.1f;
+        actor.dashSpeed = 0.4f;
         actor.status.halfSize = 0.5f;
         actor.status.height = 1.5f;
     }

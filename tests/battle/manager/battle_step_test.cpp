@@ -10,7 +10,7 @@
 #include "battle/fighter/action_flag.h"
 #include "battle/manager/npc_battle_manager.h"
 #include "battle/manager/versus_battle_manager.h"
-#include "manager/battle_fixture.h"
+#include "battle/manager/battle_fixture.h"
 
 namespace {
 

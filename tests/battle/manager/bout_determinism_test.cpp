@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/manager/npc_battle_manager.h"
-#include "manager/battle_fixture.h"
+#include "battle/manager/battle_fixture.h"
 #include "platform/crt/rand.h"
 #include "platform/input/key_codes.h"
 
