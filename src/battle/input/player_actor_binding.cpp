@@ -12,8 +12,7 @@ struct Mapping {
     InputBit bit;
 };
 
-// In this order: a press edge advances the button's hold count, so every
-// button is read once per frame.
+// Read in this order, each once per frame: a press edge counts the hold.
 constexpr Mapping MAPPINGS[] = {
     {BUTTON_SPELL_CARD, Read::HELD, INPUT_SPELL_CARD},
     {BUTTON_MELEE, Read::PRESS, INPUT_MELEE},

@@ -70,8 +70,9 @@ public:
     // 0, or -1 for a duration below 2, a negative extra or a total that does
     // not fit (nothing changes). Replaces a running flash.
     int startFlash(int duration, int extra, int red, int green, int blue);
-    // Once per drawn frame: sets the colour of the alpha of the frame
-    // before, moves the alpha on, counts down and draws while time is left.
+    // Once per drawn frame: the sprite takes the alpha of the frame before,
+    // the alpha moves on, the timer counts down, and the flash is drawn
+    // while time is left.
     void advanceFlash();
     // Another view of the same frame: the flash as it stands, while it runs.
     void drawFlashAgain();
