@@ -3,7 +3,7 @@
 #include "battle/fighter/pose_record.h"
 #include "characters/kesta/kesta_homing_bullet.h"
 #include "characters/kesta/kesta_kinds.h"
-#include "characters/kesta/unplaced_bullets.h"
+#include "characters/common/unplaced_bullets.h"
 #include "media/util/angle_functions.h"
 
 int KestaHomingBarrage::fire(int)

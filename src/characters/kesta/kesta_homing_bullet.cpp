@@ -5,7 +5,7 @@
 #include "battle/effects/standard_hit_effect.h"
 #include "battle/fighter/pose_record.h"
 #include "characters/kesta/kesta_kinds.h"
-#include "characters/kesta/plane_colour.h"
+#include "characters/common/plane_colour.h"
 #include "media/graphics/draw_list.h"
 #include "media/util/angle_functions.h"
 

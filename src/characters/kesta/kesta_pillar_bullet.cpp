@@ -1,7 +1,7 @@
 #include "characters/kesta/kesta_pillar_bullet.h"
 
 #include "characters/kesta/kesta_kinds.h"
-#include "characters/kesta/plane_colour.h"
+#include "characters/common/plane_colour.h"
 #include "media/util/angle_functions.h"
 
 int KestaPillarBullet::init(const void* params)

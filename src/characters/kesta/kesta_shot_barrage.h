@@ -2,33 +2,17 @@
 
 #include <cstdint>
 
-#include "battle/bullets/barrage.h"
+#include "characters/common/lane_shot_barrage.h"
+#include "characters/kesta/kesta_kinds.h"
 
-// Where one straight shot of a pattern starts and where it goes: `out`
-// units from the fighter along its facing + `side`, flying along its
-// facing + `turn`.
-struct ShotLane {
-    float side;
-    float out;
-    float turn;
-};
-
-// The shots of every power level: one straight bullet per lane, all at
-// once, with one shot sound. They end in the frame they were fired.
-class KestaShotBarrage : public Barrage {
+// The character's shots of every power level, at its shot speed.
+class KestaShotBarrage : public LaneShotBarrage {
 public:
-    static constexpr float HEIGHT = 1.5f;
     static constexpr float SPEED = 0.5f;
-    static constexpr int SOUND_REPEATS = 3;
-
-    // 0 when it fired; -1 for a barrage without its owner's pose.
-    int fire(int arg) override;
-    int update() override { return updateImmediateEnd(); }
 
 protected:
-    KestaShotBarrage(const ShotLane* lanes, std::uint32_t laneCount) : lanes_(lanes), laneCount_(laneCount) {}
-
-private:
-    const ShotLane* lanes_;
-    std::uint32_t laneCount_;
+    KestaShotBarrage(const ShotLane* lanes, std::uint32_t laneCount)
+        : LaneShotBarrage(lanes, laneCount, KESTA_BULLET_STRAIGHT, SPEED)
+    {
+    }
 };

@@ -1,29 +1,16 @@
 // Every bullet of the character leaves the standard burst where it hits.
 #include <gtest/gtest.h>
 
-#include "app/initial_device_states.h"
-#include "battle/effects/burst_effect.h"
-#include "battle/effects/effect_list.h"
+#include "characters/hit_effect_fixture.h"
 #include "characters/kesta/kesta_homing_bullet.h"
 #include "characters/kesta/kesta_rising_bullet.h"
 #include "characters/kesta/kesta_straight_bullet.h"
-#include "fake_graphics.h"
 #include "kesta_pools.h"
-#include "media/graphics/camera.h"
 
 namespace {
 
-class KestaHitEffectTest : public FakeGraphicsTest {
+class KestaHitEffectTest : public HitEffectTest {
 protected:
-    KestaHitEffectTest() : camera(device())
-    {
-        setInitialDeviceStates(graphics.get());
-        effects.init(graphics.get(), &effectQueue, &camera);
-    }
-
-    Camera camera;
-    DrawList effectQueue{1024};
-    EffectList effects;
     KestaPools pools;
 };
 
@@ -44,19 +31,11 @@ TEST_F(KestaHitEffectTest, EveryKindStartsTheNextIdleBurstAtItsOwnPosition)
         {KESTA_BULLET_STRAIGHT, &shot},   {KESTA_BULLET_HOMING, &homing}, {KESTA_BULLET_RISING, &rising},
         {KESTA_BULLET_RISING2, &rising},  {KESTA_BULLET_PILLAR, &rising},
     };
-    ASSERT_NE(effects.stock, nullptr);
     for (std::uint32_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(testing::Message() << "kind " << cases[i].kind);
         Bullet* bullet = pools.stock.getBullet(cases[i].kind);
         ASSERT_EQ(bullet->init(cases[i].params), 0);
-        bullet->spawnHitEffect(&effects);
-        BurstEffect& burst = effects.stock->bursts[i];
-        ASSERT_EQ(effects.slots[i], &burst) << cases[i].kind;
-        effectQueue.clear();
-        burst.draw();
-        ASSERT_GT(effectQueue.count, 0);
-        EXPECT_EQ(effectQueue.entries[0]->position,
-                  (plat::gfx::Vector3{bullet->status.x, bullet->status.y, bullet->status.z}))
-            << cases[i].kind;
+        expectBurstAt(i, *bullet);
     }
     pools.bullet<Bullet>(KESTA_BULLET_STRAIGHT, 0)->spawnHitEffect(nullptr);
 }

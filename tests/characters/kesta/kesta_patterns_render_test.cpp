@@ -44,7 +44,7 @@ constexpr BulletImage IMAGES[KESTA_PLANE_KINDS] = {
     {".\\material\\character\\01_kesta\\01_eff_03.tga", 32, 128, 2.0f},
 };
 
-constexpr KestaPoolSizes RENDER_POOLS = {{512, 64, 192, 300}, {512, 64, 4, 4, 300}};
+const PoolSizes RENDER_POOLS = {{512, 64, 192, 300}, {512, 64, 4, 4, 300}};
 
 class KestaPatternsRender : public RealGraphicsTest {
 protected:

@@ -14,7 +14,8 @@
 #include "characters/kesta/kesta_parallel_shot_barrage.h"
 #include "characters/kesta/kesta_seven_way_barrage.h"
 #include "characters/kesta/kesta_straight_bullet.h"
-#include "barrage_level.h"
+#include "characters/barrage_level.h"
+#include "kesta_pools.h"
 
 namespace {
 
@@ -29,11 +30,11 @@ using Level = BarrageLevel<Lane>;
 std::vector<Level> levels()
 {
     return {
-        {"parallel", [](KestaPools& p) { return p.barrage<KestaParallelShotBarrage>(); },
+        {"parallel", [](BulletPools& p) { return p.barrage<KestaParallelShotBarrage>(); },
          {{90, 1, 0}, {0, 0, 0}, {-90, 1, 0}}},
-        {"seven way", [](KestaPools& p) { return p.barrage<KestaSevenWayBarrage>(); },
+        {"seven way", [](BulletPools& p) { return p.barrage<KestaSevenWayBarrage>(); },
          {{89, 1, -8}, {90, 1, 0}, {89, 1, -16}, {0, 0, 0}, {-89, 1, 16}, {-90, 1, 0}, {-89, 1, 8}}},
-        {"nine way", [](KestaPools& p) { return p.barrage<KestaNineWayBarrage>(); },
+        {"nine way", [](BulletPools& p) { return p.barrage<KestaNineWayBarrage>(); },
          {{89, 1, -8}, {90, 1, 0}, {89, 1, -16}, {89, 1, -24}, {0, 0, 0}, {-89, 1, 24}, {-89, 1, 16},
           {-90, 1, 0}, {-89, 1, 8}}},
     };

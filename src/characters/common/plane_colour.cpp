@@ -1,4 +1,4 @@
-#include "characters/kesta/plane_colour.h"
+#include "characters/common/plane_colour.h"
 
 #include "battle/billboard_quad.h"
 

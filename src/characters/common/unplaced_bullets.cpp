@@ -1,4 +1,4 @@
-#include "characters/kesta/unplaced_bullets.h"
+#include "characters/common/unplaced_bullets.h"
 
 #include "battle/bullets/barrage.h"
 #include "battle/bullets/bullet.h"

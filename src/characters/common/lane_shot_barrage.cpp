@@ -1,17 +1,16 @@
-#include "characters/kesta/kesta_shot_barrage.h"
+#include "characters/common/lane_shot_barrage.h"
 
 #include "battle/bullets/straight_bullet.h"
 #include "battle/fighter/pose_record.h"
-#include "characters/kesta/kesta_kinds.h"
-#include "characters/kesta/unplaced_bullets.h"
+#include "characters/common/unplaced_bullets.h"
 #include "media/sound/sound_effect_bank.h"
 #include "media/util/angle_functions.h"
 
-int KestaShotBarrage::fire(int)
+int LaneShotBarrage::fire(int)
 {
     if (ownerPose == nullptr) return -1;
     const PoseRecord& pose = *ownerPose;
-    takeBullets(KESTA_BULLET_STRAIGHT);
+    takeBullets(bulletKind_);
     for (std::uint32_t i = 0; i < count && i < laneCount_; ++i) {
         if (bullets[i] == nullptr) continue;
         const ShotLane& lane = lanes_[i];
@@ -19,7 +18,7 @@ int KestaShotBarrage::fire(int)
         polarOffsetF(pose.z, pose.x, pose.facing + lane.side, lane.out, &start.z, &start.x);
         start.y = pose.y + HEIGHT;
         // A velocity along a direction is the travel of a fighter facing it.
-        polarOffsetF(0, 0, pose.facing + lane.turn, -SPEED, &start.vz, &start.vx);
+        polarOffsetF(0, 0, pose.facing + lane.turn, -speed_, &start.vz, &start.vx);
         bullets[i]->init(&start);
     }
     returnUnplacedBullets(*this, laneCount_);
