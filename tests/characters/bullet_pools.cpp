@@ -1,5 +1,7 @@
 #include "characters/bullet_pools.h"
 
+#include <gtest/gtest.h>
+
 #include <numeric>
 
 namespace {
@@ -91,4 +93,13 @@ std::uint32_t BulletPools::bulletsInUse(std::uint32_t kind) const
     std::uint32_t n = 0;
     for (const auto& held : bullets[kind]) n += held->inUse != 0 ? 1 : 0;
     return n;
+}
+
+void expectStockMessages(const std::vector<plat::fake::RecordedMessageBox>& boxes, std::size_t missing)
+{
+    ASSERT_EQ(boxes.size(), missing);
+    for (const auto& box : boxes) {
+        EXPECT_EQ(box.text, "BulletStock mem over");
+        EXPECT_EQ(box.caption, "BulletStock::getBullet()");
+    }
 }

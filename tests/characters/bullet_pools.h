@@ -12,6 +12,7 @@
 #include "battle/bullets/bullet_stock.h"
 #include "battle/fighter/pose_record.h"
 #include "media/graphics/draw_list.h"
+#include "platform/fake/fake_win_system.h"
 
 class Board;
 
@@ -20,6 +21,9 @@ struct PoolSizes {
     std::vector<std::uint32_t> planes;
     std::vector<std::uint32_t> bullets;
 };
+
+// The boxes must be the stock's message, once for each missing bullet.
+void expectStockMessages(const std::vector<plat::fake::RecordedMessageBox>& boxes, std::size_t missing);
 
 // Makes the character's bullet object of the kind.
 using BulletMaker = std::unique_ptr<Bullet> (*)(std::uint32_t kind);

@@ -113,11 +113,7 @@ TEST_F(FiunaMineBarrageTest, TheSixtyMinesWithFiftyFreeLayTheFiftyAndReportTheRe
     plat::crt::srand(SEED);
     EXPECT_EQ(barrage->fire(0), 0);
     EXPECT_EQ(plat::crt::rand(), run[200]);
-    ASSERT_EQ(messageBoxes().size(), 10u);
-    for (const auto& box : messageBoxes()) {
-        EXPECT_EQ(box.text, "BulletStock mem over");
-        EXPECT_EQ(box.caption, "BulletStock::getBullet()");
-    }
+    expectStockMessages(messageBoxes(), 10);
     EXPECT_EQ(pools.listed(), 50u);
     EXPECT_EQ(pools.planesInUse(FIUNA_PLANE_MINE), 50u);
     for (std::uint32_t i = 50; i < 60; ++i) EXPECT_EQ(barrage->bullets[i], nullptr) << i;

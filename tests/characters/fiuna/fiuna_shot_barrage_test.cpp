@@ -9,32 +9,27 @@
 #include <vector>
 
 #include "battle/fighter/battle_sounds.h"
-#include "characters/barrage_level.h"
 #include "characters/fiuna/fiuna_arrowhead_barrage.h"
 #include "characters/fiuna/fiuna_five_shot_barrage.h"
 #include "characters/fiuna/fiuna_seven_shot_barrage.h"
 #include "characters/fiuna/fiuna_straight_bullet.h"
+#include "characters/shot_lanes.h"
 #include "fiuna_pools.h"
 
 namespace {
 
-// Where a shot starts: `ahead` units in front of the fighter as seen along
-// facing + turn (negative: behind).
-struct Start {
-    double turn, ahead;
-};
-
-using Level = BarrageLevel<Start>;
+// Two units ahead is out = -2.
+using Level = ShotLevel;
 
 std::vector<Level> levels()
 {
     return {
         {"arrowhead", [](BulletPools& p) { return p.barrage<FiunaArrowheadBarrage>(); },
-         {{13, 2}, {0, 4}, {-13, 2}}},
+         {{13, -2, 0}, {0, -4, 0}, {-13, -2, 0}}},
         {"five", [](BulletPools& p) { return p.barrage<FiunaFiveShotBarrage>(); },
-         {{13, 2}, {0, 4}, {0, 0}, {0, -4}, {-13, 2}}},
+         {{13, -2, 0}, {0, -4, 0}, {0, 0, 0}, {180, -4, 0}, {-13, -2, 0}}},
         {"seven", [](BulletPools& p) { return p.barrage<FiunaSevenShotBarrage>(); },
-         {{30, 2}, {13, 2}, {0, 4}, {0, 0}, {0, -4}, {-13, 2}, {-30, 2}}},
+         {{30, -2, 0}, {13, -2, 0}, {0, -4, 0}, {0, 0, 0}, {180, -4, 0}, {-13, -2, 0}, {-30, -2, 0}}},
     };
 }
 
@@ -42,30 +37,10 @@ class FiunaShotBarrageTest : public BattleSoundsTest {};
 
 }  // namespace
 
+// Every shot flies along the facing, whichever side it starts on.
 TEST_F(FiunaShotBarrageTest, EveryLevelPlacesItsArrowheadAroundTheFighterFlyingAlongItsFacing)
 {
-    const PoseRecord poses[] = {{0, 0, 0, 0}, {5, 2, -3, 90}, {-1, 0, 4, -135}};
-    for (const Level& level : levels()) {
-        for (const PoseRecord& pose : poses) {
-            FiunaPools pools;
-            pools.owner = pose;
-            auto barrage = fireOnce(pools, level);
-            for (std::size_t i = 0; i < pools.listed(); ++i) {
-                const Start& start = level.entries[i];
-                auto* shot = static_cast<FiunaStraightBullet*>(pools.live.slots[i]);
-                ASSERT_EQ(shot, barrage->bullets[i]);
-                const double at = (pose.facing + start.turn) * RADIANS;
-                const double along = pose.facing * RADIANS;
-                SCOPED_TRACE(testing::Message() << level.name << " shot " << i << " facing " << pose.facing);
-                EXPECT_NEAR(shot->status.x, pose.x - start.ahead * std::sin(at), 1e-5);
-                EXPECT_NEAR(shot->status.z, pose.z - start.ahead * std::cos(at), 1e-5);
-                EXPECT_FLOAT_EQ(shot->status.y, pose.y + 1.5f);
-                EXPECT_NEAR(shot->vx, -0.8 * std::sin(along), 1e-6);
-                EXPECT_NEAR(shot->vz, -0.8 * std::cos(along), 1e-6);
-                EXPECT_EQ(shot->plane(), pools.planes[FIUNA_PLANE_SHOT][i].get());
-            }
-        }
-    }
+    expectEveryLevelOnItsLanes<FiunaPools>(levels(), 0.8);
 }
 
 TEST_F(FiunaShotBarrageTest, TheArrowheadFromTwentyOnTheAxis)
@@ -97,7 +72,7 @@ TEST_F(FiunaShotBarrageTest, TheShotFromBehindFliesForwardThroughTheFighter)
         pools.owner = {3, 0, -2, 90};
         auto barrage = fireOnce(pools, level);
         const std::size_t behind = level.entries.size() == 5 ? 3 : 4;
-        ASSERT_EQ(level.entries[behind].ahead, -4);
+        ASSERT_EQ(level.entries[behind].side, 180);
         const Bullet* shot = barrage->bullets[behind];
         EXPECT_NEAR(shot->status.x, 7, 1e-5) << level.name;
         for (int update = 0; update < 5; ++update) pools.live.updateAll();
@@ -108,22 +83,16 @@ TEST_F(FiunaShotBarrageTest, TheShotFromBehindFliesForwardThroughTheFighter)
     }
 }
 
-// One sound per firing, heard three times, whatever the number of shots.
+// One sound per firing, heard three times, whatever the number of shots;
+// the barrage ends at its first update.
 TEST_F(FiunaShotBarrageTest, AFiringPlaysTheShotSoundOnceRepeatedThreeTimesAndEndsAtTheFirstUpdate)
 {
-    for (const Level& level : levels()) {
-        FiunaPools pools;
-        auto barrage = level.make(pools);
-        const std::size_t before = host.dmusic().plays().size();
-        barrage->fire(0);
-        const auto plays = host.dmusic().plays();
-        ASSERT_EQ(plays.size(), before + 1) << level.name;
-        EXPECT_EQ(plays.back().segment, theSoundEffectBank().sounds[SE_SHOT].segment);
-        EXPECT_EQ(plays.back().repeats, 2u);
-        barrage->active = 1;
-        EXPECT_EQ(barrage->update(), 0);
-        EXPECT_EQ(barrage->active, 0) << level.name;
-    }
+    expectOneShotSoundAFiring<FiunaPools>(levels(), host);
+    FiunaPools pools;
+    auto barrage = pools.barrage<FiunaArrowheadBarrage>();
+    barrage->active = 1;
+    EXPECT_EQ(barrage->update(), 0);
+    EXPECT_EQ(barrage->active, 0);
 }
 
 // Every shot that the pool lacks is reported and skipped; the others fly
@@ -133,11 +102,7 @@ TEST_F(FiunaShotBarrageTest, AFiringShortOfShotsSendsTheOnesItGot)
     FiunaPools pools({{64, 64}, {4, 64}});
     auto barrage = pools.barrage<FiunaSevenShotBarrage>();
     EXPECT_EQ(barrage->fire(0), 0);
-    ASSERT_EQ(messageBoxes().size(), 3u);
-    for (const auto& box : messageBoxes()) {
-        EXPECT_EQ(box.text, "BulletStock mem over");
-        EXPECT_EQ(box.caption, "BulletStock::getBullet()");
-    }
+    expectStockMessages(messageBoxes(), 3);
     EXPECT_EQ(pools.listed(), 4u);
     EXPECT_EQ(barrage->bullets[4], nullptr);
     EXPECT_NEAR(barrage->bullets[3]->status.z, 0, 1e-6);  // the one at the fighter, in its own place

@@ -14,18 +14,12 @@
 #include "characters/kesta/kesta_parallel_shot_barrage.h"
 #include "characters/kesta/kesta_seven_way_barrage.h"
 #include "characters/kesta/kesta_straight_bullet.h"
-#include "characters/barrage_level.h"
+#include "characters/shot_lanes.h"
 #include "kesta_pools.h"
 
 namespace {
 
-// A shot as the pattern describes it: `out` units from the fighter toward
-// facing + side, flying along facing + turn.
-struct Lane {
-    double side, out, turn;
-};
-
-using Level = BarrageLevel<Lane>;
+using Level = ShotLevel;
 
 std::vector<Level> levels()
 {
@@ -46,28 +40,7 @@ class KestaShotBarrageTest : public BattleSoundsTest {};
 
 TEST_F(KestaShotBarrageTest, EveryLevelPlacesItsShotsBesideTheFighterFlyingOutAlongTheirLanes)
 {
-    const PoseRecord poses[] = {{0, 0, 0, 0}, {5, 2, -3, 90}, {-1, 0, 4, -135}};
-    for (const Level& level : levels()) {
-        for (const PoseRecord& pose : poses) {
-            KestaPools pools;
-            pools.owner = pose;
-            auto barrage = fireOnce(pools, level);
-            for (std::size_t i = 0; i < pools.listed(); ++i) {
-                const Lane& lane = level.entries[i];
-                auto* shot = static_cast<KestaStraightBullet*>(pools.live.slots[i]);
-                ASSERT_EQ(shot, barrage->bullets[i]);
-                const double at = (pose.facing + lane.side) * RADIANS;
-                const double along = (pose.facing + lane.turn) * RADIANS;
-                SCOPED_TRACE(testing::Message() << level.name << " shot " << i << " facing " << pose.facing);
-                EXPECT_NEAR(shot->status.x, pose.x + lane.out * std::sin(at), 1e-5);
-                EXPECT_NEAR(shot->status.z, pose.z + lane.out * std::cos(at), 1e-5);
-                EXPECT_FLOAT_EQ(shot->status.y, pose.y + 1.5f);
-                EXPECT_NEAR(shot->vx, -0.5 * std::sin(along), 1e-6);
-                EXPECT_NEAR(shot->vz, -0.5 * std::cos(along), 1e-6);
-                EXPECT_NE(shot->plane(), nullptr);
-            }
-        }
-    }
+    expectEveryLevelOnItsLanes<KestaPools>(levels(), 0.5);
 }
 
 // At facing 0 the angled shots start at 89 degrees, a hair behind the
@@ -88,16 +61,7 @@ TEST_F(KestaShotBarrageTest, TheAngledShotsStartJustBehindTheParallelOnes)
 // One sound per firing, heard three times, whatever the number of shots.
 TEST_F(KestaShotBarrageTest, AFiringPlaysTheShotSoundOnceRepeatedThreeTimes)
 {
-    for (const Level& level : levels()) {
-        KestaPools pools;
-        auto barrage = level.make(pools);
-        const std::size_t before = host.dmusic().plays().size();
-        barrage->fire(0);
-        const auto plays = host.dmusic().plays();
-        ASSERT_EQ(plays.size(), before + 1) << level.name;
-        EXPECT_EQ(plays.back().segment, theSoundEffectBank().sounds[SE_SHOT].segment);
-        EXPECT_EQ(plays.back().repeats, 2u);
-    }
+    expectOneShotSoundAFiring<KestaPools>(levels(), host);
 }
 
 // The barrage leaves its list at its first update; the launcher then waits
@@ -128,11 +92,7 @@ TEST_F(KestaShotBarrageTest, AFiringShortOfShotsSendsTheOnesItGot)
     KestaPools pools({{64, 16, 48, 300}, {4, 16, 4, 4, 300}});
     auto barrage = pools.barrage<KestaSevenWayBarrage>();
     EXPECT_EQ(barrage->fire(0), 0);
-    EXPECT_EQ(messageBoxes().size(), 3u);
-    for (const auto& box : messageBoxes()) {
-        EXPECT_EQ(box.text, "BulletStock mem over");
-        EXPECT_EQ(box.caption, "BulletStock::getBullet()");
-    }
+    expectStockMessages(messageBoxes(), 3);
     EXPECT_EQ(pools.listed(), 4u);
     EXPECT_EQ(barrage->bullets[4], nullptr);
     EXPECT_NEAR(barrage->bullets[3]->status.x, 0, 1e-6);  // the centre shot, in its own place
