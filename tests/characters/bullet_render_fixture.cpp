@@ -1,0 +1,63 @@
+#include "characters/bullet_render_fixture.h"
+
+#include <unistd.h>
+
+#include <string>
+
+#include "battle/billboard_quad.h"
+#include "battle/bullets/launcher.h"
+#include "platform/fs/path_lookup.h"
+#include "platform/gfx/render_states.h"
+#include "png_artifact.h"
+#include "test_paths.h"
+
+using namespace plat::gfx;
+
+void BulletRenderTest::showFromBehind(BulletPools& pools, const BulletImage* images, std::uint32_t kinds)
+{
+    camera->setLookAt(0.0f, 6.0f, 12.0f, 0.0f, 1.0f, -20.0f, 0.0f, 1.0f, 0.0f);
+    const std::string previous = plat::fs::currentDirectory();
+    ASSERT_EQ(chdir(dataDir().c_str()), 0);
+    for (std::uint32_t kind = 0; kind < kinds; ++kind) {
+        const BulletImage& image = images[kind];
+        textures.push_back(std::make_unique<::Texture>(device()));
+        EXPECT_EQ(textures.back()->load(image.path, 0, 0, 0, 0, 0), 0) << image.path;
+        regions.push_back(std::make_unique<TextureRegion>(textures.back().get(), 0, 0, image.width, image.height));
+        boards.push_back(std::make_unique<Board>(device(), camera.get(), regions.back().get(), 0.5f, 0.5f));
+        setUnlitAdditive(*boards.back());
+        boards.back()->setBillboard(1);
+        pools.attachPlanes(kind, boards.back().get(), image.scale);
+    }
+    ASSERT_EQ(chdir(previous.c_str()), 0);
+}
+
+void BulletRenderTest::run(BulletPools& pools, Launcher& launcher, int frames, int pressEvery)
+{
+    for (int frame = 0; frame < frames; ++frame) {
+        launcher.countDown();
+        if (frame % pressEvery == 0) launcher.launch();
+        pools.running.updateAll();
+        pools.live.updateAll();
+    }
+}
+
+std::pair<int, int> BulletRenderTest::drawAndKeep(BulletPools& pools, const char* name)
+{
+    graphics->beginScene();
+    graphics->clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, BACKGROUND, 1.0f, 0);
+    // The quads take their colour from the ambient light the stage leaves.
+    graphics->setRenderState(D3DRS_AMBIENT, 0xFFFFFFFF);
+    pools.live.drawAll();
+    pools.drawList.drawAll();
+    graphics->endScene();
+    readBack();
+    EXPECT_FALSE(savePngArtifact(name, 800, 600, pixels).empty());
+    graphics->present(nullptr, nullptr, nullptr, nullptr);
+    std::pair<int, int> lit{0, 0};
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) {
+            const Rgb c = at(x, y);
+            if (c.r + c.g + c.b > 3 * 0x40) ++(x < 400 ? lit.first : lit.second);
+        }
+    return lit;
+}
