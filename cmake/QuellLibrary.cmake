@@ -1,5 +1,8 @@
 # A static library made of every .cpp in the given folders (each searched
-# recursively) and, with TOP, the .cpp files directly in a folder.
+# recursively) and, with TOP, the .cpp files directly in a folder. Folders
+# that hold no sources yet (or do not exist yet) make an interface library
+# with the same include path and links, so targets above can link on it now;
+# the first source added turns it into a static library at the next build.
 function(quell_library name)
   cmake_parse_arguments(arg "" "" "DIRS;TOP;LINK" ${ARGN})
   set(sources)
@@ -11,6 +14,12 @@ function(quell_library name)
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
+  if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE quell_flags ${arg_LINK})
+    return()
+  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC quell_flags ${arg_LINK})
@@ -38,7 +47,7 @@ function(quell_tests name folder)
     set(target ${name}_${label}_tests)
     add_executable(${target} ${${label}} ${support})
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/tests/support)
-    target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main quell_flags)
+    target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main quell_flags)
     if(label STREQUAL "render")
       target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/render_environment.cpp)
     endif()

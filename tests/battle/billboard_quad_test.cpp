@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/initial_device_states.h"
 #include "fake_graphics.h"
 #include "media/graphics/board.h"
 #include "media/graphics/camera.h"
+#include "media/graphics/initial_device_states.h"
 #include "media/graphics/texture.h"
 #include "media/graphics/texture_region.h"
 #include "platform/fake/temp_dir.h"

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/initial_device_states.h"
 #include "battle/bullets/bullet.h"
 #include "battle/effects/burst_effect.h"
 #include "battle/effects/effect_list.h"
 #include "fake_graphics.h"
 #include "media/graphics/camera.h"
 #include "media/graphics/draw_list.h"
+#include "media/graphics/initial_device_states.h"
 
 // An effect list on the fake device, for the bursts bullets leave where
 // they hit.

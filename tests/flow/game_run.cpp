@@ -42,6 +42,7 @@ GameRun::GameRun(const Setup& setup)
     if (setup.keyBindings)
         for (const char* file : {"keybind1", "keybind2"}) fs::create_symlink(data / file, folder_.file(file));
 
+    host.setRecording(setup.recording);
     previousFolder_ = plat::fs::currentDirectory();
     if (chdir(folder_.path().c_str()) != 0) std::abort();
     theSceneMachine().build = buildGameScene;
@@ -94,6 +95,12 @@ std::uint64_t GameRun::firstFrameOf(const std::string& scene) const
 bool GameRun::everShown(const std::string& scene) const
 {
     return firstFrameOf(scene) != std::numeric_limits<std::uint64_t>::max();
+}
+
+std::vector<SpriteDraw> GameRun::spritesOfFrame(std::uint64_t frame) const
+{
+    EXPECT_TRUE(host.log().keeps(frame)) << "frame " << frame << " is not recorded: ask for it in Setup::recording";
+    return spriteDrawsOfFrame(host.log(), frame);
 }
 
 std::vector<std::string> GameRun::textsOfFrame(std::uint64_t frame) const

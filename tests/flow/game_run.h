@@ -17,6 +17,9 @@ public:
     struct Setup {
         std::optional<std::string> option = std::string("\x01\0\0\0\0\0\0\0\0\0\0\0", 12);
         bool keyBindings = true;
+        // Start-up and the first second in full, then only counts, so a run
+        // of any length stays small; a test of later frames asks for them.
+        plat::fake::Recording recording = plat::fake::Recording::frames(0, 59);
     };
 
     // What the program showed at one pump of the message loop.
@@ -47,8 +50,9 @@ public:
     // Effects played, by sound-bank slot, in order (filled during the run).
     const std::vector<int>& effectsPlayed() const { return effects_; }
 
-    // The 2D draws of the frame presented as number `frame` (0 first).
-    std::vector<SpriteDraw> spritesOfFrame(std::uint64_t frame) const { return spriteDrawsOfFrame(host.log(), frame); }
+    // The 2D draws of the frame presented as number `frame` (0 first), which
+    // the recording must keep.
+    std::vector<SpriteDraw> spritesOfFrame(std::uint64_t frame) const;
     std::vector<std::string> textsOfFrame(std::uint64_t frame) const;
 
     plat::fake::FakeHost host;

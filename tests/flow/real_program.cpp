@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "app/main_initialize.h"
@@ -24,9 +25,9 @@
 
 namespace {
 
-// Ticks (10 ms apart) the last scene runs before the capture: several
-// frames even on a loaded machine.
-constexpr int SETTLE_TICKS = 40;
+// Frames the last scene presents before the capture. Counted by the device,
+// not by ticks: ticks pile up while a scene loads and arrive in one pump.
+constexpr std::uint64_t SETTLE_FRAMES = 10;
 
 void pushKey(int scancode, bool down)
 {
@@ -41,6 +42,12 @@ bool running(const std::string& scene)
 {
     const SceneMachine& machine = theSceneMachine();
     return machine.state == SCENE_STATE_RUN && sceneName(machine.current) == scene;
+}
+
+std::uint64_t framesPresented()
+{
+    GraphicsDevice* graphics = MainInitialize::graphics;
+    return graphics != nullptr && graphics->getDevice() != nullptr ? graphics->getDevice()->presentCount() : 0;
 }
 
 bool seen(const RealKey& key)
@@ -62,7 +69,7 @@ RealRun runRealProgram(const std::vector<RealStep>& steps, const std::string& fi
     std::atomic<bool> done{false};
     std::size_t next = 0;
     enum class Phase { Press, Held, Releasing } phase = Phase::Press;
-    int settled = 0;
+    std::optional<std::uint64_t> finalSceneFrom;  // frames presented when the last scene was first seen
 
     // Runs on the main thread, at the pumps of the message loop.
     host.events().listen([&](const SDL_Event& event) {
@@ -91,7 +98,10 @@ RealRun runRealProgram(const std::vector<RealStep>& steps, const std::string& fi
                 return;
             }
         }
-        if (!running(finalScene) || ++settled < SETTLE_TICKS) return;
+        if (!running(finalScene)) return;
+        if (!finalSceneFrom) finalSceneFrom = framesPresented();
+        if (framesPresented() < *finalSceneFrom + SETTLE_FRAMES) return;
+        // Between two steps of the machine: the back buffer holds the frame just presented.
         if (auto* device = dynamic_cast<plat::sdl::SdlDevice*>(MainInitialize::graphics->getDevice()))
             result.pixels = device->readBackBuffer();
         result.captured = true;

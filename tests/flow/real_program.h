@@ -25,5 +25,5 @@ struct RealStep {
 };
 
 // Runs the steps in order, then captures the back buffer once the last
-// scene has run a while, and closes the window.
+// scene has presented several frames, and closes the window.
 RealRun runRealProgram(const std::vector<RealStep>& steps, const std::string& finalScene);

@@ -148,3 +148,15 @@ TEST(StartUp, ClosingTheWindowLeavesTheSceneAndShutsDown)
     // The title's picture and fonts went with its leave, then the sounds.
     EXPECT_NE(game.host.log().find("CoUninitialize"), std::string::npos);
 }
+
+TEST(StartUp, ALongRunKeepsItsFirstSecondInFullAndCountsTheRest)
+{
+    GameRun game;
+    game.closeWindowAfter(600);
+    EXPECT_EQ(game.run(), 0);
+    EXPECT_EQ(game.host.log().count("Present"), 601u);
+    ASSERT_FALSE(game.host.log().calls().empty());
+    EXPECT_EQ(game.host.log().calls().back().frame, 59u);
+    EXPECT_GT(game.host.gfx().countsOf(600).draws, 0u);
+    EXPECT_EQ(game.host.gfx().countsOf(600), game.host.gfx().countsOf(59));
+}

@@ -1,7 +1,7 @@
 #include "real_graphics.h"
 
-#include "app/initial_device_states.h"
 #include "fake_graphics.h"
+#include "media/graphics/initial_device_states.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/win/api.h"
 

@@ -29,19 +29,15 @@ T arg(const plat::fake::Call& call, std::size_t i)
 
 }  // namespace sprite_draws_detail
 
-// The sprite draws between the `frame`-th Present (0: from the start) and the next.
+// The sprite draws of the frame presented as number `frame` (0 first).
 inline std::vector<SpriteDraw> spriteDrawsOfFrame(const plat::fake::CallLog& log, std::uint64_t frame)
 {
     using sprite_draws_detail::arg;
     std::vector<SpriteDraw> draws;
     std::map<const void*, SpriteDraw> placed;  // by sprite
-    std::uint64_t presents = 0;
     for (const plat::fake::Call& call : log.calls()) {
-        if (call.name == "Present") {
-            if (presents++ == frame) break;
-            continue;
-        }
-        if (presents != frame) continue;
+        if (call.frame < frame) continue;
+        if (call.frame > frame) break;
         if (call.name == "Sprite.SetTransform") {
             SpriteDraw at;
             at.sprite = arg<const void*>(call, 0);

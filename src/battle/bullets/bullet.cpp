@@ -39,9 +39,7 @@ int Bullet::draw()
 bool Bullet::hitTest(float x, float, float z, float halfSize, float)
 {
     if (hittable == 0) return false;
-    const float own = status.halfSize;
-    return status.x + own > x - halfSize && status.z + own > z - halfSize && status.x - own < x + halfSize &&
-           status.z - own < z + halfSize;
+    return status.squareOverlaps(x, z, halfSize);
 }
 
 void Bullet::spawnHitEffect(EffectList*) {}

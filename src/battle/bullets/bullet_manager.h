@@ -3,6 +3,9 @@
 #include "battle/bullets/bullet.h"
 #include "battle/bullets/slot_list.h"
 
+class EffectList;
+class PlayerActor;
+
 // One player's live bullets.
 class BulletManager : public SlotList<Bullet> {
 public:
@@ -11,4 +14,9 @@ public:
     void updateAll();
     // Every listed bullet is queued for drawing, in slot order.
     void drawAll();
+    // Every listed bullet that touches the target hits it and leaves the
+    // list; nothing hits an invincible target (bullet_hits.cpp).
+    void resolveHits(PlayerActor* target, EffectList* effects);
+    // Every listed bullet back to its pool with its plane; the list is empty.
+    void clearAll();
 };

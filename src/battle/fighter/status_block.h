@@ -24,6 +24,13 @@ struct StatusBlock {
     void clearValues();
     // As freshly constructed, the flag set allocated anew with every bit clear.
     void reinit();
+    // Whether this body's square and the square of halfSize about (x, z)
+    // overlap, strictly on both axes; heights are never compared.
+    bool squareOverlaps(float x, float z, float halfSize) const
+    {
+        return this->x + this->halfSize > x - halfSize && this->z + this->halfSize > z - halfSize &&
+               this->x - this->halfSize < x + halfSize && this->z - this->halfSize < z + halfSize;
+    }
 
     // The graphic when it is of that kind, else null.
     BillboardQuad* quad() const;

@@ -37,7 +37,28 @@ public:
     void clear();
 
     int capacity = 0;
+    // Objects held, placed or still waiting for their place.
     int count = 0;
     std::unique_ptr<Object3D*[]> entries;
     std::unique_ptr<Object3D*[]> scratch;
+
+private:
+    // An object's place in the sort: its order key and where it stood,
+    // which is its slot in scratch while the list sorts.
+    struct Placing {
+        float key;
+        float distance;
+        int order;
+    };
+
+    // Gives the objects added since the last sort their places.
+    void settle();
+    void freeSlots();
+
+    // The first placed objects are entries[0, placed); the rest were added
+    // since and wait for settle().
+    int placed = 0;
+    // Each entry's distance, read once when it was added or updated.
+    std::unique_ptr<float[]> distances;
+    std::unique_ptr<Placing[]> placings;
 };

@@ -17,9 +17,9 @@ public:
 
     // OK, or the failure the plan has for this use of `call`.
     Result enter(std::string_view call) { return faults_.resultFor(call); }
-    void record(std::string call, std::vector<Value> args, Result result)
+    void record(std::string_view call, std::vector<Value> args, Result result)
     {
-        log_.record(std::move(call), std::move(args), result);
+        log_.record(call, std::move(args), result);
     }
 
     CallLog& log() { return log_; }

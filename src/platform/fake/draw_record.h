@@ -32,4 +32,12 @@ struct ClearRecord {
     float z = 0;
 };
 
+// What one frame did on the device, kept whatever the recording keeps.
+struct FrameCounts {
+    std::uint32_t draws = 0;
+    std::uint32_t stateChanges = 0;  // every Set call of the device but SetTexture
+    std::uint32_t textureBinds = 0;  // SetTexture
+    bool operator==(const FrameCounts&) const = default;
+};
+
 }  // namespace plat::fake

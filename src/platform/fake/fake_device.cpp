@@ -20,84 +20,108 @@ Result FakeDevice::getDeviceCaps(gfx::Caps* caps)
 
 Result FakeDevice::setRenderState(std::uint32_t state, std::uint32_t value)
 {
-    return gfx_.recorder().run("SetRenderState", {arg(state), arg(value)},
+    ++gfx_.countsNow().stateChanges;
+    return gfx_.recorder().run("SetRenderState", later(state, value),
                                [&] { return Device::setRenderState(state, value); });
 }
 
 Result FakeDevice::setTextureStageState(std::uint32_t stage, std::uint32_t type, std::uint32_t value)
 {
-    return gfx_.recorder().run("SetTextureStageState", {arg(stage), arg(type), arg(value)},
+    ++gfx_.countsNow().stateChanges;
+    return gfx_.recorder().run("SetTextureStageState", later(stage, type, value),
                                [&] { return Device::setTextureStageState(stage, type, value); });
 }
 
 Result FakeDevice::setSamplerState(std::uint32_t sampler, std::uint32_t type, std::uint32_t value)
 {
-    return gfx_.recorder().run("SetSamplerState", {arg(sampler), arg(type), arg(value)},
+    ++gfx_.countsNow().stateChanges;
+    return gfx_.recorder().run("SetSamplerState", later(sampler, type, value),
                                [&] { return Device::setSamplerState(sampler, type, value); });
 }
 
 Result FakeDevice::setTransform(std::uint32_t state, const gfx::Matrix* matrix)
 {
-    std::vector<Value> args{arg(state)};
-    appendMatrix(args, matrix);
-    return gfx_.recorder().run("SetTransform", std::move(args), [&] { return Device::setTransform(state, matrix); });
+    ++gfx_.countsNow().stateChanges;
+    const auto makeArgs = [&] {
+        std::vector<Value> args{arg(state)};
+        appendMatrix(args, matrix);
+        return args;
+    };
+    return gfx_.recorder().run("SetTransform", makeArgs, [&] { return Device::setTransform(state, matrix); });
 }
 
 Result FakeDevice::setLight(std::uint32_t index, const gfx::Light* light)
 {
-    std::vector<Value> args{arg(index)};
-    appendLight(args, light);
-    return gfx_.recorder().run("SetLight", std::move(args), [&] { return Device::setLight(index, light); });
+    ++gfx_.countsNow().stateChanges;
+    const auto makeArgs = [&] {
+        std::vector<Value> args{arg(index)};
+        appendLight(args, light);
+        return args;
+    };
+    return gfx_.recorder().run("SetLight", makeArgs, [&] { return Device::setLight(index, light); });
 }
 
 Result FakeDevice::lightEnable(std::uint32_t index, std::int32_t enable)
 {
-    return gfx_.recorder().run("LightEnable", {arg(index), arg(enable)},
+    ++gfx_.countsNow().stateChanges;
+    return gfx_.recorder().run("LightEnable", later(index, enable),
                                [&] { return Device::lightEnable(index, enable); });
 }
 
 Result FakeDevice::setMaterial(const gfx::Material* material)
 {
-    std::vector<Value> args;
-    appendMaterial(args, material);
-    return gfx_.recorder().run("SetMaterial", std::move(args), [&] { return Device::setMaterial(material); });
+    ++gfx_.countsNow().stateChanges;
+    const auto makeArgs = [&] {
+        std::vector<Value> args;
+        appendMaterial(args, material);
+        return args;
+    };
+    return gfx_.recorder().run("SetMaterial", makeArgs, [&] { return Device::setMaterial(material); });
 }
 
 Result FakeDevice::setViewport(const gfx::Viewport* v)
 {
-    std::vector<Value> args;
-    if (v != nullptr) args = {arg(v->x), arg(v->y), arg(v->width), arg(v->height), arg(v->minZ), arg(v->maxZ)};
-    return gfx_.recorder().run("SetViewport", std::move(args), [&] { return Device::setViewport(v); });
+    ++gfx_.countsNow().stateChanges;
+    const auto makeArgs = [&] {
+        std::vector<Value> args;
+        if (v != nullptr) args = {arg(v->x), arg(v->y), arg(v->width), arg(v->height), arg(v->minZ), arg(v->maxZ)};
+        return args;
+    };
+    return gfx_.recorder().run("SetViewport", makeArgs, [&] { return Device::setViewport(v); });
 }
 
 Result FakeDevice::setTexture(std::uint32_t stage, gfx::Texture* texture)
 {
-    return gfx_.recorder().run("SetTexture", {arg(stage), arg(static_cast<const void*>(texture))},
+    ++gfx_.countsNow().textureBinds;
+    return gfx_.recorder().run("SetTexture", later(stage, static_cast<const void*>(texture)),
                                [&] { return Device::setTexture(stage, texture); });
 }
 
 Result FakeDevice::setStreamSource(std::uint32_t stream, gfx::VertexBuffer* buffer, std::uint32_t offset,
                                    std::uint32_t stride)
 {
-    return gfx_.recorder().run("SetStreamSource",
-                               {arg(stream), arg(static_cast<const void*>(buffer)), arg(offset), arg(stride)},
+    ++gfx_.countsNow().stateChanges;
+    return gfx_.recorder().run("SetStreamSource", later(stream, static_cast<const void*>(buffer), offset, stride),
                                [&] { return Device::setStreamSource(stream, buffer, offset, stride); });
 }
 
 Result FakeDevice::setFVF(std::uint32_t fvf)
 {
-    return gfx_.recorder().run("SetFVF", {arg(fvf)}, [&] { return Device::setFVF(fvf); });
+    ++gfx_.countsNow().stateChanges;
+    return gfx_.recorder().run("SetFVF", later(fvf), [&] { return Device::setFVF(fvf); });
 }
 
 Result FakeDevice::setIndices(gfx::IndexBuffer* buffer)
 {
-    return gfx_.recorder().run("SetIndices", {arg(static_cast<const void*>(buffer))},
+    ++gfx_.countsNow().stateChanges;
+    return gfx_.recorder().run("SetIndices", later(static_cast<const void*>(buffer)),
                                [&] { return Device::setIndices(buffer); });
 }
 
 Result FakeDevice::setSoftwareVertexProcessing(std::int32_t software)
 {
-    return gfx_.recorder().run("SetSoftwareVertexProcessing", {arg(software)},
+    ++gfx_.countsNow().stateChanges;
+    return gfx_.recorder().run("SetSoftwareVertexProcessing", later(software),
                                [&] { return Device::setSoftwareVertexProcessing(software); });
 }
 
@@ -114,7 +138,7 @@ Result FakeDevice::createVertexBuffer(std::uint32_t length, std::uint32_t usage,
                                       gfx::VertexBuffer** buffer, void* sharedHandle)
 {
     if (buffer != nullptr) *buffer = nullptr;
-    return gfx_.recorder().run("CreateVertexBuffer", {arg(length), arg(usage), arg(fvf), arg(pool)}, [&] {
+    return gfx_.recorder().run("CreateVertexBuffer", later(length, usage, fvf, pool), [&] {
         return Device::createVertexBuffer(length, usage, fvf, pool, buffer, sharedHandle);
     });
 }
@@ -123,7 +147,7 @@ Result FakeDevice::createIndexBuffer(std::uint32_t length, std::uint32_t usage, 
                                      std::uint32_t pool, gfx::IndexBuffer** buffer, void* sharedHandle)
 {
     if (buffer != nullptr) *buffer = nullptr;
-    return gfx_.recorder().run("CreateIndexBuffer", {arg(length), arg(usage), arg(format), arg(pool)}, [&] {
+    return gfx_.recorder().run("CreateIndexBuffer", later(length, usage, format, pool), [&] {
         return Device::createIndexBuffer(length, usage, format, pool, buffer, sharedHandle);
     });
 }
@@ -148,7 +172,7 @@ Result FakeDevice::clear(std::uint32_t count, const win::Rect* rects, std::uint3
 
 Result FakeDevice::drawPrimitive(std::uint32_t primitiveType, std::uint32_t startVertex, std::uint32_t primitiveCount)
 {
-    return gfx_.recorder().run("DrawPrimitive", {arg(primitiveType), arg(startVertex), arg(primitiveCount)},
+    return gfx_.recorder().run("DrawPrimitive", later(primitiveType, startVertex, primitiveCount),
                                [&] { return Device::drawPrimitive(primitiveType, startVertex, primitiveCount); });
 }
 
@@ -156,22 +180,22 @@ Result FakeDevice::drawIndexedPrimitive(std::uint32_t primitiveType, std::int32_
                                         std::uint32_t minVertexIndex, std::uint32_t numVertices,
                                         std::uint32_t startIndex, std::uint32_t primitiveCount)
 {
-    return gfx_.recorder().run("DrawIndexedPrimitive",
-                               {arg(primitiveType), arg(baseVertexIndex), arg(minVertexIndex), arg(numVertices),
-                                arg(startIndex), arg(primitiveCount)},
-                               [&] {
-                                   return Device::drawIndexedPrimitive(primitiveType, baseVertexIndex, minVertexIndex,
-                                                                       numVertices, startIndex, primitiveCount);
-                               });
+    return gfx_.recorder().run(
+        "DrawIndexedPrimitive",
+        later(primitiveType, baseVertexIndex, minVertexIndex, numVertices, startIndex, primitiveCount), [&] {
+            return Device::drawIndexedPrimitive(primitiveType, baseVertexIndex, minVertexIndex, numVertices,
+                                                startIndex, primitiveCount);
+        });
 }
 
 Result FakeDevice::present(const win::Rect* sourceRect, const win::Rect* destRect, win::Window* overrideWindow,
                            const void* dirtyRegion)
 {
-    return gfx_.recorder().run("Present",
-                               {arg(static_cast<const void*>(sourceRect)), arg(static_cast<const void*>(destRect)),
-                                arg(static_cast<const void*>(overrideWindow)), arg(dirtyRegion)},
-                               [&] { return Device::present(sourceRect, destRect, overrideWindow, dirtyRegion); });
+    return gfx_.recorder().run(
+        "Present",
+        later(static_cast<const void*>(sourceRect), static_cast<const void*>(destRect),
+              static_cast<const void*>(overrideWindow), dirtyRegion),
+        [&] { return Device::present(sourceRect, destRect, overrideWindow, dirtyRegion); });
 }
 
 gfx::Texture* FakeDevice::newTexture(const gfx::TextureDesc& desc) { return new FakeTexture(this, desc, gfx_); }
@@ -185,11 +209,14 @@ gfx::IndexBuffer* FakeDevice::newIndexBuffer(std::uint32_t length, std::uint32_t
 
 void FakeDevice::renderClear(const win::Rect& area, std::uint32_t flags, gfx::Color color, float z)
 {
+    if (!gfx_.keepingNow()) return;
     gfx_.addClear(ClearRecord{gfx_.clock().presents(), area, flags, color, z});
 }
 
 void FakeDevice::renderDraw(const gfx::DrawState& state, const gfx::DrawGeometry& geometry)
 {
+    ++gfx_.countsNow().draws;
+    if (!gfx_.keepingNow()) return;
     DrawRecord record;
     record.device = self();
     record.frame = gfx_.clock().presents();

@@ -39,10 +39,23 @@ std::vector<DrawRecord> FakeGfx::drawsInFrame(std::uint64_t frame) const
     return out;
 }
 
+FrameCounts FakeGfx::countsOf(std::uint64_t frame) const
+{
+    return frame < counts_.size() ? counts_[frame] : FrameCounts{};
+}
+
+FrameCounts& FakeGfx::countsNow()
+{
+    const std::uint64_t frame = clock_.presents();
+    if (counts_.size() <= frame) counts_.resize(frame + 1);
+    return counts_[frame];
+}
+
 void FakeGfx::clearRecords()
 {
     draws_.clear();
     clears_.clear();
+    counts_.clear();
 }
 
 }  // namespace plat::fake

@@ -14,7 +14,8 @@
 namespace plat::fake {
 
 // The recording graphics back end. Every call of its objects lands in the
-// host's log; every draw leaves a DrawRecord and every clear a ClearRecord.
+// host's log; every draw leaves a DrawRecord and every clear a ClearRecord
+// while the log keeps the frame, and every frame its FrameCounts.
 // Device creation fails by the fault plan for "CreateDevice" or for one
 // mode's name (deviceModeCall).
 class FakeGfx final : public gfx::Backend {
@@ -32,13 +33,19 @@ public:
     const std::vector<DrawRecord>& draws() const { return draws_; }
     const std::vector<ClearRecord>& clears() const { return clears_; }
     std::vector<DrawRecord> drawsInFrame(std::uint64_t frame) const;
+    // Zero for a frame that did nothing or has not come.
+    FrameCounts countsOf(std::uint64_t frame) const;
     void clearRecords();
 
     GfxRecorder& recorder() { return recorder_; }
     CallLog& log() { return log_; }
     VirtualClock& clock() { return clock_; }
+    // Whether the draws and clears of now are kept.
+    bool keepingNow() const { return log_.keepingNow(); }
     void addDraw(DrawRecord record) { draws_.push_back(std::move(record)); }
     void addClear(const ClearRecord& record) { clears_.push_back(record); }
+    // The counts of the frame being drawn.
+    FrameCounts& countsNow();
 
 private:
     CallLog& log_;
@@ -47,6 +54,7 @@ private:
     gfx::Caps caps_;
     std::vector<DrawRecord> draws_;
     std::vector<ClearRecord> clears_;
+    std::vector<FrameCounts> counts_;  // by frame
 };
 
 }  // namespace plat::fake

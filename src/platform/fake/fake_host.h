@@ -9,6 +9,7 @@
 #include "platform/fake/fake_input.h"
 #include "platform/fake/fake_win_system.h"
 #include "platform/fake/fault_plan.h"
+#include "platform/fake/recording.h"
 #include "platform/fake/virtual_clock.h"
 #include "platform/host.h"
 
@@ -30,6 +31,8 @@ public:
     FakeGfx& gfx() override { return gfx_; }
     FakeGfxx& gfxx() override { return gfxx_; }
 
+    // What the log and the graphics records keep from now on.
+    void setRecording(const Recording& recording) { log_.setRecording(recording); }
     CallLog& log() { return log_; }
     const CallLog& log() const { return log_; }
     FaultPlan& faults() { return faults_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,12 +23,20 @@ public:
     template <typename Operation>
     auto run(std::string_view name, std::vector<Value> args, Operation&& operation)
     {
+        return run(name, [&] { return std::move(args); }, std::forward<Operation>(operation));
+    }
+    // The same with the arguments made only when the log keeps the call:
+    // the device's calls come thousands a frame.
+    template <typename MakeArgs, typename Operation>
+        requires std::invocable<MakeArgs>
+    auto run(std::string_view name, MakeArgs&& makeArgs, Operation&& operation)
+    {
         const auto fault = faults_.check(name);
         const auto result = fault ? static_cast<decltype(operation())>(*fault) : operation();
-        log_.record(std::string(name), std::move(args), static_cast<std::int64_t>(result));
+        log_.record(name, log_.keepingNow() ? makeArgs() : std::vector<Value>{}, static_cast<std::int64_t>(result));
         return result;
     }
-    void record(std::string_view name, std::vector<Value> args) { log_.record(std::string(name), std::move(args)); }
+    void record(std::string_view name, std::vector<Value> args) { log_.record(name, std::move(args)); }
     FaultPlan& faults() { return faults_; }
 
 private:
@@ -42,6 +51,13 @@ inline Value arg(std::int32_t v) { return std::int64_t{v}; }
 inline Value arg(float v) { return double{v}; }
 inline Value arg(const void* p) { return p; }
 inline Value arg(std::string s) { return s; }
+
+// Arguments made only if the log keeps the call, from copies of the values.
+template <typename... Values>
+auto later(Values... values)
+{
+    return [=] { return std::vector<Value>{arg(values)...}; };
+}
 
 void appendMatrix(std::vector<Value>& args, const gfx::Matrix* m);
 void appendLight(std::vector<Value>& args, const gfx::Light* light);

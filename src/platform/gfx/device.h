@@ -79,6 +79,8 @@ public:
     Result drawScreenQuad(const ScreenQuad& quad);
 
     const DeviceState& state() const { return state_; }
+    // Frames presented so far, for whoever waits on the picture rather than the clock.
+    std::uint64_t presentCount() const { return presents_; }
     std::uint32_t backBufferWidth() const { return creation_.parameters.backBufferWidth; }
     std::uint32_t backBufferHeight() const { return creation_.parameters.backBufferHeight; }
 
@@ -114,6 +116,7 @@ private:
     VertexAssembler assembler_;
     std::vector<DrawVertex> vertices_;
     std::vector<std::uint32_t> indices_;
+    std::uint64_t presents_ = 0;
 };
 
 }  // namespace plat::gfx

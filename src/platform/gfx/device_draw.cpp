@@ -60,6 +60,7 @@ Result Device::present(const win::Rect* sourceRect, const win::Rect* destRect, w
 {
     if (sourceRect != nullptr || destRect != nullptr || overrideWindow != nullptr) return INVALID_CALL;
     renderPresent();
+    ++presents_;
     return OK;
 }
 

@@ -112,6 +112,7 @@ void AudioMixer::mix(std::int16_t* out, std::size_t frames)
         const float scaled = std::nearbyint(sum_[i] * 32768.0f);
         out[i] = static_cast<std::int16_t>(std::clamp(scaled, -32768.0f, 32767.0f));
     }
+    framesMixed_ += frames;
 }
 
 }  // namespace plat::sdl

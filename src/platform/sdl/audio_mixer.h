@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -29,6 +30,9 @@ public:
 
     // The next `frames` stereo frames, sums clipped to 16 bits.
     void mix(std::int16_t* out, std::size_t frames);
+    // Stereo frames mixed so far: how far the output has played, whatever
+    // the clock says.
+    std::uint64_t framesMixed() const { return framesMixed_.load(); }
 
 private:
     struct Stream;
@@ -38,6 +42,7 @@ private:
     std::vector<std::unique_ptr<Stream>> streams_;
     std::vector<std::unique_ptr<Voice>> voices_;
     std::vector<float> sum_;
+    std::atomic<std::uint64_t> framesMixed_{0};
 };
 
 }  // namespace plat::sdl

@@ -1,30 +1,33 @@
 #include "platform/sdl/fixed_function_program.h"
 
 #include <cmath>
-#include <cstdio>
+#include <cstring>
+#include <utility>
 
-#include "platform/gfx/fvf.h"
-#include "platform/gfx/matrix_ops.h"
 #include "platform/gfx/render_states.h"
 #include "platform/gfx/stage_states.h"
+#include "platform/sdl/gl_shader_program.h"
+#include "platform/sdl/same_bytes.h"
 
 namespace plat::sdl {
 
 namespace {
 
 // Matrices are the game's row-vector ones sent as they are: GLSL reads them
-// transposed, so M * v here is v x M there.
+// transposed, so M * v here is v x M there. Positions keep the w the world
+// transform gave them.
 const char* const VERTEX_SHADER = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+layout(location = 0) in vec4 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aDiffuse;
 layout(location = 3) in vec2 aTexCoord;
+layout(location = 4) in vec4 aMaterialDiffuse;
+layout(location = 5) in vec4 aMaterialAmbient;
+layout(location = 6) in vec4 aMaterialEmissive;
 
-uniform mat4 uWorld, uView, uProjection;
-uniform mat3 uNormalMatrix;
+uniform mat4 uView, uProjection;
 uniform bool uLighting, uLightEnabled, uNormalize;
 uniform vec3 uAmbient, uLightDiffuse, uLightAmbient, uLightDirection;
-uniform vec4 uMaterialDiffuse, uMaterialAmbient, uMaterialEmissive;
 uniform bool uDiffuseFromVertex, uAmbientFromVertex, uEmissiveFromVertex;
 uniform bool uFog;
 uniform float uFogStart, uFogEnd;
@@ -35,17 +38,17 @@ out float vFog;
 
 void main()
 {
-    vec4 viewPosition = uView * (uWorld * vec4(aPosition, 1.0));
+    vec4 viewPosition = uView * aPosition;
     vec4 clip = uProjection * viewPosition;
     // Depth 0..w as the game's projection gives it, -w..w as GL clips.
     gl_Position = vec4(clip.x, clip.y, 2.0 * clip.z - clip.w, clip.w);
     vTexCoord = aTexCoord;
 
     if (uLighting) {
-        vec4 diffuse = uDiffuseFromVertex ? aDiffuse : uMaterialDiffuse;
-        vec4 ambient = uAmbientFromVertex ? aDiffuse : uMaterialAmbient;
-        vec4 emissive = uEmissiveFromVertex ? aDiffuse : uMaterialEmissive;
-        vec3 n = uNormalMatrix * aNormal;
+        vec4 diffuse = uDiffuseFromVertex ? aDiffuse : aMaterialDiffuse;
+        vec4 ambient = uAmbientFromVertex ? aDiffuse : aMaterialAmbient;
+        vec4 emissive = uEmissiveFromVertex ? aDiffuse : aMaterialEmissive;
+        vec3 n = aNormal;
         if (uNormalize && dot(n, n) > 0.0) n = normalize(n);
         vec3 c = emissive.rgb + ambient.rgb * uAmbient;
         if (uLightEnabled)
@@ -105,36 +108,13 @@ void main()
 }
 )";
 
-GLuint compile(GLenum kind, const char* source)
+void toColor(float* out, gfx::Color c, int channels)
 {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == GL_TRUE) return shader;
-    char log[1024] = {};
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    std::fprintf(stderr, "plat: shader does not compile: %s\n", log);
-    glDeleteShader(shader);
-    return 0;
+    const int shifts[4] = {16, 8, 0, 24};
+    for (int i = 0; i < channels; ++i) out[i] = static_cast<float>((c >> shifts[i]) & 0xFF) / 255.0f;
 }
 
-void setColor(GLint at, gfx::Color c)
-{
-    glUniform4f(at, static_cast<float>((c >> 16) & 0xFF) / 255.0f, static_cast<float>((c >> 8) & 0xFF) / 255.0f,
-                static_cast<float>(c & 0xFF) / 255.0f, static_cast<float>(c >> 24) / 255.0f);
-}
-
-void setColorRgb(GLint at, gfx::Color c)
-{
-    glUniform3f(at, static_cast<float>((c >> 16) & 0xFF) / 255.0f, static_cast<float>((c >> 8) & 0xFF) / 255.0f,
-                static_cast<float>(c & 0xFF) / 255.0f);
-}
-
-void setColorValue(GLint at, const gfx::ColorValue& c) { glUniform4f(at, c.r, c.g, c.b, c.a); }
-
-void setMatrix(GLint at, const gfx::Matrix& m) { glUniformMatrix4fv(at, 1, GL_FALSE, &m.m[0][0]); }
+void toMatrix(float* out, const gfx::Matrix& m) { std::memcpy(out, &m.m[0][0], 16 * sizeof(float)); }
 
 // A colour source that names the vertex's diffuse colour, when it has one.
 bool fromVertex(const gfx::DrawState& s, std::uint32_t source)
@@ -152,38 +132,17 @@ gfx::Vector3 unit(const gfx::Vector3& v)
 
 FixedFunctionProgram::FixedFunctionProgram()
 {
-    const GLuint vertex = compile(GL_VERTEX_SHADER, VERTEX_SHADER);
-    const GLuint fragment = compile(GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
-    if (vertex != 0 && fragment != 0) {
-        program_ = glCreateProgram();
-        glAttachShader(program_, vertex);
-        glAttachShader(program_, fragment);
-        glLinkProgram(program_);
-        GLint ok = GL_FALSE;
-        glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-        if (ok != GL_TRUE) {
-            std::fputs("plat: shader program does not link\n", stderr);
-            glDeleteProgram(program_);
-            program_ = 0;
-        }
-    }
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
+    program_ = linkShaderProgram(VERTEX_SHADER, FRAGMENT_SHADER);
     if (program_ == 0) return;
 
-    u_ = {location("uWorld"),
-          location("uView"),
+    u_ = {location("uView"),
           location("uProjection"),
-          location("uNormalMatrix"),
           location("uLighting"),
           location("uAmbient"),
           location("uLightEnabled"),
           location("uLightDiffuse"),
           location("uLightAmbient"),
           location("uLightDirection"),
-          location("uMaterialDiffuse"),
-          location("uMaterialAmbient"),
-          location("uMaterialEmissive"),
           location("uDiffuseFromVertex"),
           location("uAmbientFromVertex"),
           location("uEmissiveFromVertex"),
@@ -193,7 +152,6 @@ FixedFunctionProgram::FixedFunctionProgram()
           location("uFogEnd"),
           location("uFogColor"),
           location("uHasTexture"),
-          location("uTexture"),
           location("uColorOp"),
           location("uColorArg1"),
           location("uColorArg2"),
@@ -201,6 +159,8 @@ FixedFunctionProgram::FixedFunctionProgram()
           location("uAlphaArg1"),
           location("uAlphaArg2"),
           location("uTextureFactor")};
+    use();
+    glUniform1i(location("uTexture"), 0);
 }
 
 FixedFunctionProgram::~FixedFunctionProgram()
@@ -208,49 +168,94 @@ FixedFunctionProgram::~FixedFunctionProgram()
     if (program_ != 0) glDeleteProgram(program_);
 }
 
-void FixedFunctionProgram::apply(const gfx::DrawState& s, bool hasTexture)
-{
-    // Blended vertices arrive in world space already.
-    const gfx::Matrix world = s.blendedOnCpu ? gfx::Matrix::identity() : s.world;
-    setMatrix(u_.world, world);
-    setMatrix(u_.view, s.view);
-    setMatrix(u_.projection, s.projection);
-    const gfx::Matrix normals = gfx::normalMatrix(world);
-    const float normal3[9] = {normals.m[0][0], normals.m[0][1], normals.m[0][2], normals.m[1][0], normals.m[1][1],
-                              normals.m[1][2], normals.m[2][0], normals.m[2][1], normals.m[2][2]};
-    glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, normal3);
+bool sameProgramState(const ProgramState& a, const ProgramState& b) { return sameBytes(a, b); }
 
-    glUniform1i(u_.lighting, s.lighting ? 1 : 0);
-    setColorRgb(u_.ambient, s.ambient);
-    glUniform1i(u_.lightEnabled, s.light0Enabled ? 1 : 0);
-    glUniform3f(u_.lightDiffuse, s.light0.diffuse.r, s.light0.diffuse.g, s.light0.diffuse.b);
-    glUniform3f(u_.lightAmbient, s.light0.ambient.r, s.light0.ambient.g, s.light0.ambient.b);
-    const gfx::Vector3 direction = unit(s.light0.direction);
-    glUniform3f(u_.lightDirection, direction.x, direction.y, direction.z);
-    setColorValue(u_.materialDiffuse, s.material.diffuse);
-    setColorValue(u_.materialAmbient, s.material.ambient);
-    setColorValue(u_.materialEmissive, s.material.emissive);
-    glUniform1i(u_.diffuseFromVertex, fromVertex(s, s.diffuseSource) ? 1 : 0);
-    glUniform1i(u_.ambientFromVertex, fromVertex(s, s.ambientSource) ? 1 : 0);
-    glUniform1i(u_.emissiveFromVertex, fromVertex(s, s.emissiveSource) ? 1 : 0);
-    glUniform1i(u_.normalize, s.normalizeNormals ? 1 : 0);
+ProgramState programState(const gfx::DrawState& s)
+{
+    ProgramState p{};
+    toMatrix(p.view, s.view);
+    toMatrix(p.projection, s.projection);
+    if (s.lighting) {
+        p.lighting = 1;
+        p.normalize = s.normalizeNormals ? 1 : 0;
+        p.diffuseFromVertex = fromVertex(s, s.diffuseSource) ? 1 : 0;
+        p.ambientFromVertex = fromVertex(s, s.ambientSource) ? 1 : 0;
+        p.emissiveFromVertex = fromVertex(s, s.emissiveSource) ? 1 : 0;
+        toColor(p.ambient, s.ambient, 3);
+        if (s.light0Enabled) {
+            p.lightEnabled = 1;
+            const gfx::ColorValue& d = s.light0.diffuse;
+            const gfx::ColorValue& a = s.light0.ambient;
+            const gfx::Vector3 direction = unit(s.light0.direction);
+            const float diffuse[3] = {d.r, d.g, d.b}, ambient[3] = {a.r, a.g, a.b};
+            const float toward[3] = {direction.x, direction.y, direction.z};
+            std::memcpy(p.lightDiffuse, diffuse, sizeof diffuse);
+            std::memcpy(p.lightAmbient, ambient, sizeof ambient);
+            std::memcpy(p.lightDirection, toward, sizeof toward);
+        }
+    }
 
     // Linear fog only; the table mode, when set, decides over the vertex mode.
     const std::uint32_t fogMode = s.fogTableMode != gfx::D3DFOG_NONE ? s.fogTableMode : s.fogVertexMode;
-    glUniform1i(u_.fog, s.fog && fogMode == gfx::D3DFOG_LINEAR ? 1 : 0);
-    glUniform1f(u_.fogStart, s.fogStart);
-    glUniform1f(u_.fogEnd, s.fogEnd);
-    setColorRgb(u_.fogColor, s.fogColor);
+    if (s.fog && fogMode == gfx::D3DFOG_LINEAR) {
+        p.fog = 1;
+        p.fogStart = s.fogStart;
+        p.fogEnd = s.fogEnd;
+        toColor(p.fogColor, s.fogColor, 3);
+    }
 
-    glUniform1i(u_.hasTexture, hasTexture ? 1 : 0);
-    glUniform1i(u_.texture, 0);
-    glUniform1i(u_.colorOp, static_cast<GLint>(s.stage0.colorOp));
-    glUniform1i(u_.colorArg1, static_cast<GLint>(s.stage0.colorArg1 & 0xF));
-    glUniform1i(u_.colorArg2, static_cast<GLint>(s.stage0.colorArg2 & 0xF));
-    glUniform1i(u_.alphaOp, static_cast<GLint>(s.stage0.alphaOp));
-    glUniform1i(u_.alphaArg1, static_cast<GLint>(s.stage0.alphaArg1 & 0xF));
-    glUniform1i(u_.alphaArg2, static_cast<GLint>(s.stage0.alphaArg2 & 0xF));
-    setColor(u_.textureFactor, s.textureFactor);
+    p.hasTexture = s.texture != nullptr ? 1 : 0;
+    p.colorOp = static_cast<GLint>(s.stage0.colorOp);
+    p.colorArg1 = static_cast<GLint>(s.stage0.colorArg1 & 0xF);
+    p.colorArg2 = static_cast<GLint>(s.stage0.colorArg2 & 0xF);
+    p.alphaOp = static_cast<GLint>(s.stage0.alphaOp);
+    p.alphaArg1 = static_cast<GLint>(s.stage0.alphaArg1 & 0xF);
+    p.alphaArg2 = static_cast<GLint>(s.stage0.alphaArg2 & 0xF);
+    toColor(p.textureFactor, s.textureFactor, 4);
+    return p;
+}
+
+// Each uniform is sent when it differs from what the program holds.
+void FixedFunctionProgram::apply(const ProgramState& p)
+{
+    const ProgramState& was = applied_;
+    const bool all = !anyApplied_;
+    auto changed = [&](const auto member) { return all || !sameBytes(p.*member, was.*member); };
+    if (changed(&ProgramState::view)) glUniformMatrix4fv(u_.view, 1, GL_FALSE, p.view);
+    if (changed(&ProgramState::projection)) glUniformMatrix4fv(u_.projection, 1, GL_FALSE, p.projection);
+    const std::pair<GLint, GLint ProgramState::*> flags[] = {
+        {u_.lighting, &ProgramState::lighting},
+        {u_.lightEnabled, &ProgramState::lightEnabled},
+        {u_.normalize, &ProgramState::normalize},
+        {u_.diffuseFromVertex, &ProgramState::diffuseFromVertex},
+        {u_.ambientFromVertex, &ProgramState::ambientFromVertex},
+        {u_.emissiveFromVertex, &ProgramState::emissiveFromVertex},
+        {u_.fog, &ProgramState::fog},
+        {u_.hasTexture, &ProgramState::hasTexture},
+        {u_.colorOp, &ProgramState::colorOp},
+        {u_.colorArg1, &ProgramState::colorArg1},
+        {u_.colorArg2, &ProgramState::colorArg2},
+        {u_.alphaOp, &ProgramState::alphaOp},
+        {u_.alphaArg1, &ProgramState::alphaArg1},
+        {u_.alphaArg2, &ProgramState::alphaArg2},
+    };
+    for (const auto& [at, member] : flags)
+        if (changed(member)) glUniform1i(at, p.*member);
+    using Vector = float[3];
+    const std::pair<GLint, Vector ProgramState::*> vectors[] = {
+        {u_.ambient, &ProgramState::ambient},
+        {u_.lightDiffuse, &ProgramState::lightDiffuse},
+        {u_.lightAmbient, &ProgramState::lightAmbient},
+        {u_.lightDirection, &ProgramState::lightDirection},
+        {u_.fogColor, &ProgramState::fogColor},
+    };
+    for (const auto& [at, member] : vectors)
+        if (changed(member)) glUniform3fv(at, 1, p.*member);
+    if (changed(&ProgramState::fogStart)) glUniform1f(u_.fogStart, p.fogStart);
+    if (changed(&ProgramState::fogEnd)) glUniform1f(u_.fogEnd, p.fogEnd);
+    if (changed(&ProgramState::textureFactor)) glUniform4fv(u_.textureFactor, 1, p.textureFactor);
+    applied_ = p;
+    anyApplied_ = true;
 }
 
 }  // namespace plat::sdl

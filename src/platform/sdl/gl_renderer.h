@@ -1,19 +1,26 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "platform/gfx/draw_state.h"
 #include "platform/sdl/fixed_function_program.h"
 #include "platform/sdl/gl.h"
 #include "platform/sdl/gl_back_buffer.h"
+#include "platform/sdl/gl_draw_batch.h"
+#include "platform/sdl/gl_pipeline.h"
+#include "platform/sdl/gl_stream_buffer.h"
 #include "platform/sdl/gl_textures.h"
 #include "platform/win/types.h"
 
 namespace plat::sdl {
 
-// Draws what the device hands over into the back buffer: it turns each
-// draw's state into GL state (viewport, blending, depth, culling, sampler)
-// and the program's uniforms, then streams the vertices.
+// Draws what the device hands over into the back buffer. Consecutive draws
+// that differ only in their world transform and material colours wait and
+// go to GL as one draw; any other change, a clear, and anything that reads
+// or shows the back buffer sends what waits first, so the picture and its
+// order are those of drawing each alone. GL state, texture binds and
+// uniforms are sent only when they change.
 class GlRenderer {
 public:
     explicit GlRenderer(const GlBackBuffer& backBuffer);
@@ -24,24 +31,41 @@ public:
     bool ready() const { return program_.ready(); }
     void clear(const win::Rect& area, std::uint32_t flags, gfx::Color color, float z);
     void draw(const gfx::DrawState& state, const gfx::DrawGeometry& geometry);
-    void forgetTexture(const gfx::Texture& texture) { textures_.forget(texture); }
+    // Sends the waiting draws to GL.
+    void flush();
+    // The back buffer was shown: that changed GL state behind the renderer.
+    void presented() { pipeline_.forget(); }
+    void forgetTexture(const gfx::Texture& texture);
+    // GL draws sent since the renderer was made.
+    std::uint64_t drawsSent() const { return drawsSent_; }
 
 private:
-    // GL window rectangles count rows from the bottom.
-    void scissorTo(std::uint32_t x, std::uint32_t y, std::uint32_t width, std::uint32_t height);
-    void applyPipeline(const gfx::DrawState& state);
+    // Everything a draw needs to be the same as the one before to join it.
+    struct DrawKey {
+        PipelineState pipeline;
+        ProgramState program;
+        const gfx::Texture* texture;
+        std::uint64_t revision;
+        gfx::SamplerSetup sampler;
+        GLenum mode;
+    };
+    DrawKey keyFor(const gfx::DrawState& state, const gfx::DrawGeometry& geometry) const;
+    static bool sameKey(const DrawKey& a, const DrawKey& b);
     void applySampler(const gfx::SamplerSetup& sampler);
 
     const GlBackBuffer& backBuffer_;
     FixedFunctionProgram program_;
+    GlStreamBuffer stream_;
     GlTextures textures_;
-    GLuint vertexArray_ = 0;
-    GLuint vertexBuffer_ = 0;
-    GLuint indexBuffer_ = 0;
+    GlPipeline pipeline_;
     GLuint sampler_ = 0;
     // Changing sampler parameters makes the driver finish queued draws, so
     // they are set only when they change.
     std::optional<gfx::SamplerSetup> samplerSet_;
+    GlDrawBatch batch_;
+    // What the waiting draws share.
+    DrawKey waiting_{};
+    std::uint64_t drawsSent_ = 0;
 };
 
 }  // namespace plat::sdl

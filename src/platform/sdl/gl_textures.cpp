@@ -13,7 +13,6 @@ void GlTextures::bind(const gfx::Texture& texture)
 {
     auto [it, added] = entries_.try_emplace(&texture);
     Entry& entry = it->second;
-    glActiveTexture(GL_TEXTURE0);
     if (added) {
         glGenTextures(1, &entry.name);
         glBindTexture(GL_TEXTURE_2D, entry.name);
@@ -21,9 +20,10 @@ void GlTextures::bind(const gfx::Texture& texture)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
         if (texture.format() == gfx::D3DFMT_X8R8G8B8) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
         entry.revision = texture.revision() + 1;
-    } else {
+    } else if (entry.name != bound_) {
         glBindTexture(GL_TEXTURE_2D, entry.name);
     }
+    bound_ = entry.name;
     if (entry.revision != texture.revision()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         // B, G, R, A bytes are exactly what the BGRA upload expects.
@@ -37,6 +37,7 @@ void GlTextures::forget(const gfx::Texture& texture)
 {
     const auto it = entries_.find(&texture);
     if (it == entries_.end()) return;
+    if (it->second.name == bound_) bound_ = 0;
     glDeleteTextures(1, &it->second.name);
     entries_.erase(it);
 }

@@ -8,7 +8,8 @@
 
 namespace plat::sdl {
 
-// One GL texture per device texture, uploaded again when its texels changed.
+// One GL texture per device texture, uploaded again when its texels changed;
+// all on unit 0, which the renderer makes active.
 class GlTextures {
 public:
     GlTextures() = default;
@@ -26,6 +27,7 @@ private:
         std::uint64_t revision = 0;
     };
     std::unordered_map<const gfx::Texture*, Entry> entries_;
+    GLuint bound_ = 0;
 };
 
 }  // namespace plat::sdl

@@ -18,6 +18,9 @@ public:
 // between neighbours. At equal rates every frame passes unchanged.
 class Resampler {
 public:
+    // The source is read this many frames at a time, ahead of the output.
+    static constexpr std::size_t BLOCK_FRAMES = 64;
+
     void reset(std::uint32_t sourceRate, std::uint32_t outputRate);
     // Adds up to `frames` output frames into `mix`; fewer once the source
     // has run dry, after which finished() holds.
@@ -27,7 +30,6 @@ public:
 private:
     bool fetch(FrameSource& source, float* frame);
 
-    static constexpr std::size_t BLOCK_FRAMES = 64;
     double step_ = 1.0;
     double phase_ = 0.0;
     float prev_[2] = {0, 0};

@@ -20,6 +20,7 @@ public:
 
     dsound::System& dsound();
     dmusic::System& dmusic();
+    const AudioMixer& mixer() const { return mixer_; }
     // Closes the device; the host does this before SDL quits.
     void shutdown();
 

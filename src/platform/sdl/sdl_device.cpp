@@ -63,7 +63,17 @@ SdlDevice::~SdlDevice()
     SDL_GL_DeleteContext(context_);
 }
 
-std::vector<std::uint8_t> SdlDevice::readBackBuffer() const { return backBuffer_->read(); }
+std::vector<std::uint8_t> SdlDevice::readBackBuffer() const
+{
+    renderer_->flush();
+    return backBuffer_->read();
+}
+
+void SdlDevice::finishDrawing() const
+{
+    renderer_->flush();
+    glFinish();
+}
 
 void SdlDevice::renderClear(const win::Rect& area, std::uint32_t flags, gfx::Color color, float z)
 {
@@ -77,7 +87,9 @@ void SdlDevice::renderDraw(const gfx::DrawState& state, const gfx::DrawGeometry&
 
 void SdlDevice::renderPresent()
 {
+    renderer_->flush();
     backBuffer_->blitTo(window_);
+    renderer_->presented();
     SDL_GL_SwapWindow(window_);
     if (pacer_ != nullptr) pacer_->waitForRetrace();
 }

@@ -23,6 +23,11 @@ public:
 
     // The back buffer as it stands: RGBA bytes, rows from the top.
     std::vector<std::uint8_t> readBackBuffer() const;
+    // Returns once GL has drawn everything handed over so far: what a
+    // frame's drawing costs can be timed without reading the picture.
+    void finishDrawing() const;
+    // GL draws sent so far: the device's draws that went to GL together count once.
+    std::uint64_t glDrawsSent() const { return renderer_->drawsSent(); }
 
 protected:
     ~SdlDevice() override;

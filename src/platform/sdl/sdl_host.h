@@ -34,6 +34,7 @@ public:
     SdlGfx& gfx() override { return gfx_; }
     SdlGfxx& gfxx() override { return gfxx_; }
     SdlEvents& events() { return events_; }
+    const SdlAudio& audio() const { return audio_; }
 
 private:
     bool started_ = false;

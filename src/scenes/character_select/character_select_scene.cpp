@@ -4,14 +4,13 @@
 #include <cstring>
 
 #include "app/game_context.h"
-#include "app/initial_device_states.h"
-#include "app/root.h"
 #include "media/graphics/board.h"
 #include "media/graphics/camera.h"
 #include "media/graphics/font.h"
 #include "media/graphics/game_font.h"
 #include "media/graphics/graphics_device.h"
 #include "media/graphics/image_sprite.h"
+#include "media/graphics/initial_device_states.h"
 #include "media/graphics/text_sprite.h"
 #include "media/graphics/texture.h"
 #include "media/graphics/texture_region.h"
@@ -179,8 +178,8 @@ int CharacterSelectScene::enter(GameContext* gameContext)
         delete context->music;
     }
     context->music = new MusicStream;
-    const root* app = theRoot();
-    context->music->open(app != nullptr ? app->window : nullptr, SELECT_MUSIC_PATH, MUSIC_LOOP_START);
+    // The main window, which the device was made on.
+    context->music->open(context->device != nullptr ? context->device->window : nullptr, SELECT_MUSIC_PATH, MUSIC_LOOP_START);
     context->music->play();
 
     bindings[0] = context->bindings[0];

@@ -1,7 +1,6 @@
 #include "scenes/title/title_scene.h"
 
 #include "app/game_context.h"
-#include "app/root.h"
 #include "media/graphics/font.h"
 #include "media/graphics/graphics_device.h"
 #include "media/graphics/image_sprite.h"
@@ -67,8 +66,8 @@ void TitleScene::startMusic()
         delete context->music;
     }
     context->music = new MusicStream;
-    const root* app = theRoot();
-    context->music->open(app != nullptr ? app->window : nullptr, TITLE_MUSIC, MUSIC_LOOP_START);
+    // The main window, which the device was made on.
+    context->music->open(context->device != nullptr ? context->device->window : nullptr, TITLE_MUSIC, MUSIC_LOOP_START);
     context->music->play();
 }
 

@@ -31,7 +31,22 @@ public:
         ++releases;
         return 0;
     }
+    // Records where its hit effect was asked for, and whether the bullet
+    // was still out of its pool then.
+    void spawnHitEffect(EffectList* effects) override
+    {
+        hitEffects.push_back({effects, status.x, status.z, inUse, releases});
+    }
+
+    struct HitEffect {
+        EffectList* effects;
+        float x;
+        float z;
+        std::uint8_t inUse;
+        int releasesBefore;
+    };
     int releases = 0;
+    std::vector<HitEffect> hitEffects;
 };
 
 // Fires its bullets from the owner's pose along +x at `speed`, the way the

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/initial_device_states.h"
+#include "media/graphics/initial_device_states.h"
 #include "battle/billboard_quad.h"
 #include "battle/effects/effect.h"
 #include "fake_graphics.h"

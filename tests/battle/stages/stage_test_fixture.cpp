@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/initial_device_states.h"
+#include "media/graphics/initial_device_states.h"
 #include "battle/stages/library_stage.h"
 #include "battle/stages/stage.h"
 #include "battle/stages/summer_stage.h"

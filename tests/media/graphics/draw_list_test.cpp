@@ -6,11 +6,14 @@
 
 #include <cmath>
 #include <limits>
+#include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "fake_graphics.h"
+#include "insertion_rule_list.h"
 #include "media/graphics/camera.h"
 #include "media/graphics/object3d.h"
 
@@ -145,4 +148,62 @@ TEST_F(DrawListTest, ObjectsMoveOnlyWhenTheListSortsAgainAndTiesNeverSwap)
     list.resort();
     EXPECT_EQ(drawnStill(list), (std::vector<std::string>{"d", "a", "b", "c", "e"}));
     EXPECT_EQ(list.count, 5);
+}
+
+// Thousands of random lists, with ties, NaNs, infinities and signed zeros,
+// added, inserted, redrawn and resorted after new distances: the list
+// always draws in the order the one-at-a-time insertion gives.
+TEST(DrawListOrder, MatchesOneAtATimeInsertionOverRandomLists)
+{
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const float distances[] = {nan, inf, -inf, 0.0f, -0.0f, 1.0f, 2.0f, 2.5f, 3.0f, 7.0f, 100.0f, -4.0f};
+    std::mt19937 random(20240613);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    auto anyDistance = [&] {
+        return pick(3) == 0 ? std::uniform_real_distribution<float>(-5.0f, 200.0f)(random)
+                            : distances[pick(static_cast<int>(std::size(distances)))];
+    };
+
+    std::vector<Object3D*> drawn;
+    for (int round = 0; round < 4000; ++round) {
+        std::vector<std::unique_ptr<DrawnInOrder>> objects;
+        const int slots = 1 + pick(48);
+        DrawList list(slots);
+        InsertionRuleList expected(static_cast<std::size_t>(slots));
+        auto drawsAsExpected = [&](bool emptying) {
+            drawn.clear();
+            if (emptying)
+                list.drawAll();
+            else
+                list.drawAllStill();
+            return drawn == expected.entries;
+        };
+        for (int step = 0, steps = pick(3 * slots); step < steps; ++step) {
+            const int action = pick(20);
+            if (action < 14) {
+                if (list.count == slots) continue;
+                objects.push_back(std::make_unique<DrawnInOrder>(drawn));
+                objects.back()->cameraDistance = anyDistance();
+                const bool at = action == 0;
+                const int index = at ? pick(list.count + 1) : 0;
+                ASSERT_EQ(at ? list.insertAt(index, objects.back().get()) : list.add(objects.back().get()), 0);
+                if (at)
+                    expected.insertAt(static_cast<std::size_t>(index), objects.back().get());
+                else
+                    expected.add(objects.back().get());
+            } else if (action < 17) {
+                ASSERT_TRUE(drawsAsExpected(false)) << "round " << round << " step " << step;
+            } else {
+                // New distances, sometimes kept unsorted while more arrive.
+                for (auto& object : objects) object->cameraDistance = anyDistance();
+                list.updateDistances();
+                if (action == 19) continue;
+                list.resort();
+                expected.resort();
+            }
+        }
+        ASSERT_TRUE(drawsAsExpected(true)) << "round " << round;
+        EXPECT_EQ(list.count, 0);
+    }
 }

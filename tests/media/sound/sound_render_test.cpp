@@ -81,6 +81,15 @@ protected:
         setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
         host = std::make_unique<plat::sdl::SdlHost>();
     }
+    // Waits (on the output, not the clock) until the mixer has consumed
+    // `seconds` more of sound.
+    void playFor(double seconds)
+    {
+        const auto& mixer = host->audio().mixer();
+        const std::uint64_t until = mixer.framesMixed() + static_cast<std::uint64_t>(seconds * RATE);
+        while (mixer.framesMixed() < until) std::this_thread::sleep_for(5ms);
+    }
+    double secondsMixed() const { return static_cast<double>(host->audio().mixer().framesMixed()) / RATE; }
     // The whole file once the device is closed.
     std::vector<std::int16_t> recorded()
     {
@@ -109,11 +118,13 @@ TEST_F(DiskAudio, EffectSoundsAtItsPitchForItsCountAndARestartReplacesIt)
     ASSERT_TRUE(sound.load(path.c_str(), nullptr));
 
     sound.play(2);
-    std::this_thread::sleep_for(900ms);
+    playFor(0.9);
+    const double first = secondsMixed();
     sound.play(1);
-    std::this_thread::sleep_for(100ms);
+    playFor(0.1);
+    const double restart = secondsMixed();
     sound.play(1);  // restarts: no second voice on top
-    std::this_thread::sleep_for(700ms);
+    playFor(0.7);
     DirectAudioRelease(sound, nullptr);
     directAudioShutdown();
 
@@ -122,7 +133,9 @@ TEST_F(DiskAudio, EffectSoundsAtItsPitchForItsCountAndARestartReplacesIt)
     ASSERT_EQ(found.size(), 2u);
     EXPECT_NEAR(found[0].seconds(), 0.6, 0.01);  // played twice in a row
     EXPECT_NEAR(frequency(samples, found[0]), 440, 440 * 0.01);
-    EXPECT_NEAR(found[1].seconds(), 0.4, 0.06);
+    // From the first play to the end of the restarted one, a device period
+    // (1024 frames) either way.
+    EXPECT_NEAR(found[1].seconds(), restart - first + 0.3, 1024 / RATE);
     EXPECT_NEAR(frequency(samples, found[1]), 440, 440 * 0.02);
     std::int16_t loudest = 0;
     for (std::size_t i = found[1].begin; i < found[1].end; ++i) loudest = std::max<std::int16_t>(loudest, static_cast<std::int16_t>(std::abs(samples[i])));
@@ -137,17 +150,22 @@ TEST_F(DiskAudio, LoopingStreamPlaysWithoutGapsAtItsPitch)
     int window = 0;
     MusicStream stream;
     ASSERT_EQ(stream.open(reinterpret_cast<plat::win::Window*>(&window), path.c_str(), 0.02), 0);
+    const double start = secondsMixed();
     stream.play();
-    const auto start = std::chrono::steady_clock::now();
-    std::this_thread::sleep_for(3000ms);
+    playFor(3.0);
+    // Release stops the sound at some point while it runs.
+    const double stopping = secondsMixed();
     stream.release();
-    const double played = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double stopped = secondsMixed();
 
     const auto samples = recorded();
     const auto found = bursts(samples);
     ASSERT_EQ(found.size(), 1u);
-    // Twice round the end of the file.
-    EXPECT_NEAR(found[0].seconds(), played, 0.15);
+    // Twice round the end of the file, sounding from the mix after the play
+    // (a device period, 1024 frames) until the release.
+    constexpr double PERIOD = 1024 / RATE;
+    EXPECT_GE(found[0].seconds(), stopping - start - 2 * PERIOD);
+    EXPECT_LE(found[0].seconds(), stopped - start + PERIOD);
     EXPECT_NEAR(frequency(samples, found[0]), 660, 660 * 0.01);
     EXPECT_LT(longestQuietRun(samples, found[0]), 10u);
 }

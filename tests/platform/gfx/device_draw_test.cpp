@@ -230,6 +230,7 @@ TEST_F(DeviceDrawTest, PresentCountsFramesAndDrawsKnowTheirFrame)
     const plat::win::Rect part{0, 0, 10, 10};
     EXPECT_EQ(device->present(&part, nullptr, nullptr, nullptr), D3DERR_INVALIDCALL);
     EXPECT_EQ(host.clock().presents(), 1u);
+    EXPECT_EQ(device->presentCount(), 1u);
 }
 
 TEST_F(DeviceDrawTest, FaultsFailTheNamedCallOnly)

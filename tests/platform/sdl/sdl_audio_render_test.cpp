@@ -1,12 +1,14 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
 
 #include "platform/dsound/api.h"
+#include "platform/sdl/resampler.h"
 #include "platform/sdl/sdl_host.h"
 
 using namespace plat::dsound;
@@ -26,13 +28,18 @@ TEST(SdlAudio, WithoutAnAudioDeviceTheDummyDriverPlaysOnSilently)
     desc.format = &format;
     Buffer* buffer = nullptr;
     ASSERT_EQ(device->createSoundBuffer(&desc, &buffer, nullptr), plat::OK);
+    const auto& mixer = host.audio().mixer();
+    const std::uint64_t start = mixer.framesMixed();
     ASSERT_EQ(buffer->play(0, 0, DSBPLAY_LOOPING), plat::OK);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Waits on what the mixer consumed, not on the clock.
+    while (mixer.framesMixed() < start + 44100 * 3 / 10) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     std::uint32_t cursor = 0;
     buffer->getCurrentPosition(&cursor, nullptr);
-    // The cursor moves as the mixer consumes, in real time.
+    // The resampler reads the buffer a block ahead of what it mixed.
+    const std::uint64_t readBytes = (mixer.framesMixed() - start + plat::sdl::Resampler::BLOCK_FRAMES) * 4;
+    // The cursor moves as the mixer consumes, and no further.
     EXPECT_GT(cursor, 176400u / 10);
-    EXPECT_LT(cursor, 176400u * 7 / 10);
+    EXPECT_LE(cursor, std::min<std::uint64_t>(readBytes, desc.bufferBytes));
     buffer->release();
     device->release();
 }

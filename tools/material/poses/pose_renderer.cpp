@@ -2,10 +2,9 @@
 
 #include <cstdlib>
 
-#include "app/initial_device_states.h"
-#include "app/main_window.h"
 #include "media/graphics/camera.h"
 #include "media/graphics/graphics_device.h"
+#include "media/graphics/initial_device_states.h"
 #include "media/graphics/light.h"
 #include "media/graphics/x_model.h"
 #include "platform/gfx/device_constants.h"
@@ -21,12 +20,6 @@ constexpr int FRAME_WIDTH = 800;
 constexpr int FRAME_HEIGHT = 600;
 constexpr std::uint32_t BACKGROUND = 0xFF303840;
 constexpr double SECONDS_PER_FRAME = 0.008;
-
-plat::win::LResult poseWindowProc(plat::win::Window* window, std::uint32_t message, plat::win::WParam wParam,
-                                  plat::win::LParam lParam)
-{
-    return plat::win::defWindowProc(window, message, wParam, lParam);
-}
 
 bool isBackground(const std::uint8_t* rgba)
 {
@@ -64,7 +57,7 @@ PoseRenderer::~PoseRenderer()
     light_.reset();
     camera_.reset();
     graphics_.reset();
-    if (window_ != nullptr && window_->handle != nullptr) plat::win::destroyWindow(window_->handle);
+    if (window_ != nullptr) plat::win::destroyWindow(window_);
 }
 
 void PoseRenderer::start()
@@ -77,17 +70,22 @@ void PoseRenderer::start()
         error_ = "the real back end did not start: " + host_->error();
         return;
     }
-    window_ = std::make_unique<MainWindow>();
-    if (!window_->registerClass(nullptr, poseWindowProc, "PoseRenderer", nullptr, nullptr, nullptr, nullptr, 0, 0, 0) ||
-        !window_->create(nullptr, plat::win::SW_SHOWNORMAL, "PoseRenderer", "poses", plat::win::WS_OVERLAPPEDWINDOW, 0,
-                         0, 0, 0, nullptr, nullptr, nullptr)) {
+    // A plain window: the device draws into its own 800 x 600 back buffer,
+    // which is what is read.
+    plat::win::WindowClass windowClass;
+    windowClass.proc = plat::win::defWindowProc;
+    windowClass.className = "PoseRenderer";
+    plat::win::registerClass(windowClass);
+    window_ = plat::win::createWindowEx(0, "PoseRenderer", "poses", plat::win::WS_OVERLAPPEDWINDOW, 0, 0, FRAME_WIDTH,
+                                        FRAME_HEIGHT, nullptr, nullptr, nullptr, nullptr);
+    if (window_ == nullptr) {
         error_ = "no window";
         return;
     }
-    window_->setClientSize(0, 0, FRAME_WIDTH, FRAME_HEIGHT);
+    plat::win::showWindow(window_, plat::win::SW_SHOWNORMAL);
 
     using namespace plat::gfx;
-    graphics_ = std::make_unique<GraphicsDevice>(window_->handle);
+    graphics_ = std::make_unique<GraphicsDevice>(window_);
     graphics_->createDirect3D();
     graphics_->setPresentParameters(FRAME_WIDTH, FRAME_HEIGHT, D3DFMT_UNKNOWN, 1, D3DMULTISAMPLE_NONE, 0,
                                     D3DSWAPEFFECT_DISCARD, 1, 1, D3DFMT_D16, 0, 0, D3DPRESENT_INTERVAL_DEFAULT);

@@ -10,9 +10,9 @@
 class Camera;
 class GraphicsDevice;
 class Light;
-class MainWindow;
 class XModel;
 namespace plat::sdl { class SdlHost; }
+namespace plat::win { class Window; }
 
 namespace material {
 
@@ -57,7 +57,7 @@ private:
 
     std::string error_;
     std::unique_ptr<plat::sdl::SdlHost> host_;
-    std::unique_ptr<MainWindow> window_;
+    plat::win::Window* window_ = nullptr;
     std::unique_ptr<GraphicsDevice> graphics_;
     std::unique_ptr<Camera> camera_;
     std::unique_ptr<Light> light_;

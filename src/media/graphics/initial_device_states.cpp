@@ -1,4 +1,4 @@
-#include "app/initial_device_states.h"
+#include "media/graphics/initial_device_states.h"
 
 #include "media/graphics/graphics_device.h"
 #include "platform/gfx/device_constants.h"
