@@ -3,7 +3,7 @@
 
 #include "characters/fiuna/fiuna_mine_bullet.h"
 #include "characters/fiuna/fiuna_straight_bullet.h"
-#include "characters/hit_effect_fixture.h"
+#include "characters/common/hit_effect_fixture.h"
 #include "fiuna_pools.h"
 
 namespace {
@@ -18,9 +18,9 @@ protected:
 TEST_F(FiunaHitEffectTest, BothKindsStartTheNextIdleBurstAtTheirOwnPosition)
 {
     const StraightBulletParams shot{1, 1.5f, 2, 0, -0.8f};
-    Bullet* straight = pools.fire(FIUNA_BULLET_SHOT, &shot);
+    Bullet* straight = pools.fire<Bullet>(FIUNA_BULLET_SHOT, &shot);
     const MineBulletParams centre{-3, 1.5f, 4, 5};
-    Bullet* mine = pools.fire(FIUNA_BULLET_MINE, &centre);
+    Bullet* mine = pools.fire<Bullet>(FIUNA_BULLET_MINE, &centre);
     pools.live.updateAll();
     {
         SCOPED_TRACE("shot");

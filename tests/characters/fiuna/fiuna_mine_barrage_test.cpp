@@ -10,7 +10,8 @@
 
 #include "battle/bullets/launcher.h"
 #include "battle/fighter/battle_sounds.h"
-#include "characters/barrage_level.h"
+#include "characters/common/barrage_level.h"
+#include "characters/common/stock_messages.h"
 #include "characters/fiuna/fiuna_forty_mine_barrage.h"
 #include "characters/fiuna/fiuna_mine_bullet.h"
 #include "characters/fiuna/fiuna_sixty_mine_barrage.h"
@@ -107,13 +108,13 @@ TEST_F(FiunaMineBarrageTest, ALaunchedFieldClosesWithTheSpecialSoundAtItsTwentyF
 // first 200 numbers of the run.
 TEST_F(FiunaMineBarrageTest, TheSixtyMinesWithFiftyFreeLayTheFiftyAndReportTheRest)
 {
-    FiunaPools pools({{64, 256}, {64, 50}});
+    FiunaPools pools({64, 256}, {64, 50});
     auto barrage = pools.barrage<FiunaSixtyMineBarrage>();
     const std::vector<int> run = randomRun(SEED, 201);
     plat::crt::srand(SEED);
     EXPECT_EQ(barrage->fire(0), 0);
     EXPECT_EQ(plat::crt::rand(), run[200]);
-    expectStockMessages(messageBoxes(), 10);
+    expectMissingBullets(messageBoxes(), 10);
     EXPECT_EQ(pools.listed(), 50u);
     EXPECT_EQ(pools.planesInUse(FIUNA_PLANE_MINE), 50u);
     for (std::uint32_t i = 50; i < 60; ++i) EXPECT_EQ(barrage->bullets[i], nullptr) << i;

@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "characters/barrage_level.h"
+#include "characters/common/barrage_level.h"
 #include "fiuna_pools.h"
 #include "platform/crt/rand.h"
 #include "platform/fake/fake_host.h"
@@ -27,7 +27,7 @@ class FiunaMineBulletTest : public ::testing::Test {
 protected:
     FiunaMineBullet* lay(const MineBulletParams& centre)
     {
-        return static_cast<FiunaMineBullet*>(pools.fire(FIUNA_BULLET_MINE, &centre));
+        return pools.fire<FiunaMineBullet>(FIUNA_BULLET_MINE, &centre);
     }
 
     plat::fake::FakeHost host;
@@ -184,10 +184,10 @@ TEST_F(FiunaMineBulletTest, FadesInStillThroughItsDelayThenDriftsNineHundredAndT
 // drift as any mine, and nothing drawn.
 TEST_F(FiunaMineBulletTest, AMineWithoutItsPlaneLivesItsLifeDrawingNothing)
 {
-    FiunaPools starved({{4, 0}, {4, 4}});
+    FiunaPools starved({4, 0}, {4, 4});
     plat::crt::srand(12345);  // a delay of 25
     const MineBulletParams centre{0, 1.5f, 0, 5};
-    auto* mine = static_cast<FiunaMineBullet*>(starved.fire(FIUNA_BULLET_MINE, &centre));
+    auto* mine = starved.fire<FiunaMineBullet>(FIUNA_BULLET_MINE, &centre);
     ASSERT_EQ(host.win().messageBoxes().size(), 1u);
     EXPECT_EQ(host.win().messageBoxes()[0].text, "BulletGraphicStock mem over");
     EXPECT_EQ(mine->plane(), nullptr);

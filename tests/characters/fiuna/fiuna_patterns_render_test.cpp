@@ -2,36 +2,27 @@
 // headless, with the character's own bullet images.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <vector>
 
-#include "battle/bullets/launcher.h"
-#include "characters/bullet_render_fixture.h"
+#include "characters/common/pattern_render.h"
 #include "characters/fiuna/fiuna_mine_bullet.h"
 #include "characters/fiuna/fiuna_seven_shot_barrage.h"
 #include "characters/fiuna/fiuna_sixty_mine_barrage.h"
 #include "fiuna_pools.h"
 #include "platform/crt/rand.h"
-#include "test_paths.h"
 
 namespace {
 
-constexpr BulletImage IMAGES[FIUNA_PLANE_KINDS] = {
+// The character's bullet images, one board per plane kind.
+const std::vector<BulletImage> IMAGES = {
     {".\\material\\character\\04_fiuna\\04_eff_01.tga", 128, 128, 1.0f},
     {".\\material\\character\\04_fiuna\\04_eff_02.tga", 64, 128, 1.0f},
 };
 
-class FiunaPatternsRender : public BulletRenderTest {
+class FiunaPatternsRender : public PatternRenderTest {
 protected:
-    void SetUp() override
-    {
-        BulletRenderTest::SetUp();
-        showFromBehind(pools, IMAGES, FIUNA_PLANE_KINDS);
-    }
-
     FiunaPools pools;
 };
-
-bool haveData() { return std::filesystem::exists(dataDir() + "/material/character/04_fiuna/04_eff_02.tga"); }
 
 }  // namespace
 
@@ -39,7 +30,7 @@ bool haveData() { return std::filesystem::exists(dataDir() + "/material/characte
 // up to nine units around the fighter on both sides.
 TEST_F(FiunaPatternsRender, SixtyMinesLieFullyShownAroundTheFighter)
 {
-    if (!haveData()) GTEST_SKIP() << "the data tree is not generated";
+    if (!loadImages(pools, IMAGES)) GTEST_SKIP() << "the data tree is not generated";
     auto field = pools.barrage<FiunaSixtyMineBarrage>();
     Launcher launcher;
     launcher.setup(&pools.running, 180, field.get());
@@ -61,7 +52,7 @@ TEST_F(FiunaPatternsRender, SixtyMinesLieFullyShownAroundTheFighter)
 // column of arrowheads.
 TEST_F(FiunaPatternsRender, SevenShotVolleysFlyAheadOfTheFighter)
 {
-    if (!haveData()) GTEST_SKIP() << "the data tree is not generated";
+    if (!loadImages(pools, IMAGES)) GTEST_SKIP() << "the data tree is not generated";
     auto shots = pools.barrage<FiunaSevenShotBarrage>();
     Launcher launcher;
     launcher.setup(&pools.running, 10, shots.get());

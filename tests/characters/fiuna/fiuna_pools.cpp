@@ -13,4 +13,7 @@ std::unique_ptr<Bullet> makeBullet(std::uint32_t kind)
 
 }  // namespace
 
-FiunaPools::FiunaPools(const PoolSizes& sizes) : BulletPools(sizes, makeBullet, 6) {}
+FiunaPools::FiunaPools(const std::vector<std::uint32_t>& planeSizes, const std::vector<std::uint32_t>& bulletSizes)
+    : BulletPools(planeSizes, bulletSizes, makeBullet, 6)
+{
+}

@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "battle/fighter/battle_sounds.h"
+#include "characters/common/shot_lanes.h"
+#include "characters/common/stock_messages.h"
 #include "characters/fiuna/fiuna_arrowhead_barrage.h"
 #include "characters/fiuna/fiuna_five_shot_barrage.h"
 #include "characters/fiuna/fiuna_seven_shot_barrage.h"
 #include "characters/fiuna/fiuna_straight_bullet.h"
-#include "characters/shot_lanes.h"
 #include "fiuna_pools.h"
 
 namespace {
@@ -99,10 +100,10 @@ TEST_F(FiunaShotBarrageTest, AFiringPlaysTheShotSoundOnceRepeatedThreeTimesAndEn
 // from their own places.
 TEST_F(FiunaShotBarrageTest, AFiringShortOfShotsSendsTheOnesItGot)
 {
-    FiunaPools pools({{64, 64}, {4, 64}});
+    FiunaPools pools({64, 64}, {4, 64});
     auto barrage = pools.barrage<FiunaSevenShotBarrage>();
     EXPECT_EQ(barrage->fire(0), 0);
-    expectStockMessages(messageBoxes(), 3);
+    expectMissingBullets(messageBoxes(), 3);
     EXPECT_EQ(pools.listed(), 4u);
     EXPECT_EQ(barrage->bullets[4], nullptr);
     EXPECT_NEAR(barrage->bullets[3]->status.z, 0, 1e-6);  // the one at the fighter, in its own place

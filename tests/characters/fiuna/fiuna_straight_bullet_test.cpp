@@ -19,7 +19,7 @@ protected:
 TEST_F(FiunaStraightBulletTest, InitPlacesTheShotOnAShotPlaneWithItsHitValues)
 {
     const StraightBulletParams start{1, 2, 3, 0.5f, -0.25f};
-    auto* shot = static_cast<FiunaStraightBullet*>(pools.fire(FIUNA_BULLET_SHOT, &start));
+    auto* shot = pools.fire<FiunaStraightBullet>(FIUNA_BULLET_SHOT, &start);
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->plane(), pools.planes[FIUNA_PLANE_SHOT][0].get());
     EXPECT_EQ(shot->status.graphicKind, GRAPHIC_QUAD);
@@ -42,7 +42,7 @@ TEST_F(FiunaStraightBulletTest, InitPlacesTheShotOnAShotPlaneWithItsHitValues)
 TEST_F(FiunaStraightBulletTest, FliesPointEightAFrameForThreeHundredAndTwoUpdates)
 {
     const StraightBulletParams start{0, 1.5f, 20, 0, -0.8f};
-    auto* shot = static_cast<FiunaStraightBullet*>(pools.fire(FIUNA_BULLET_SHOT, &start));
+    auto* shot = pools.fire<FiunaStraightBullet>(FIUNA_BULLET_SHOT, &start);
     BillboardQuad* plane = shot->plane();
     struct Check {
         int update;

@@ -1,7 +1,7 @@
 // Every bullet of the character leaves the standard burst where it hits.
 #include <gtest/gtest.h>
 
-#include "characters/hit_effect_fixture.h"
+#include "characters/common/hit_effect_fixture.h"
 #include "characters/kesta/kesta_homing_bullet.h"
 #include "characters/kesta/kesta_rising_bullet.h"
 #include "characters/kesta/kesta_straight_bullet.h"
@@ -32,9 +32,9 @@ TEST_F(KestaHitEffectTest, EveryKindStartsTheNextIdleBurstAtItsOwnPosition)
         {KESTA_BULLET_RISING2, &rising},  {KESTA_BULLET_PILLAR, &rising},
     };
     for (std::uint32_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE(testing::Message() << "kind " << cases[i].kind);
         Bullet* bullet = pools.stock.getBullet(cases[i].kind);
         ASSERT_EQ(bullet->init(cases[i].params), 0);
+        SCOPED_TRACE(testing::Message() << "kind " << cases[i].kind);
         expectBurstAt(i, *bullet);
     }
     pools.bullet<Bullet>(KESTA_BULLET_STRAIGHT, 0)->spawnHitEffect(nullptr);

@@ -13,7 +13,7 @@
 #include "characters/kesta/kesta_homing_four_barrage.h"
 #include "characters/kesta/kesta_homing_pair_barrage.h"
 #include "characters/kesta/kesta_homing_six_barrage.h"
-#include "characters/barrage_level.h"
+#include "characters/common/barrage_level.h"
 #include "kesta_pools.h"
 
 namespace {

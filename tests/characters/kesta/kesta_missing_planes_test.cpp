@@ -14,7 +14,7 @@
 namespace {
 
 // No plane of any kind but a single homing trail.
-const PoolSizes STARVED = {{0, 0, 1, 0}, {4, 4, 4, 4, 4}};
+constexpr KestaPoolSizes STARVED = {{0, 0, 1, 0}, {4, 4, 4, 4, 4}};
 
 class KestaMissingPlanesTest : public ::testing::Test {
 protected:

@@ -3,40 +3,31 @@
 // the battle camera sees them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <vector>
 
-#include "battle/bullets/launcher.h"
-#include "characters/bullet_render_fixture.h"
+#include "characters/common/pattern_render.h"
 #include "characters/kesta/kesta_homing_six_barrage.h"
 #include "characters/kesta/kesta_nine_way_barrage.h"
 #include "characters/kesta/kesta_pillar_field_barrage.h"
 #include "kesta_pools.h"
 #include "platform/crt/rand.h"
-#include "test_paths.h"
 
 namespace {
 
-constexpr BulletImage IMAGES[KESTA_PLANE_KINDS] = {
+// The character's bullet images, one board per plane kind.
+const std::vector<BulletImage> IMAGES = {
     {".\\material\\character\\01_kesta\\01_eff_02.tga", 128, 128, 1.0f},
     {".\\material\\character\\01_kesta\\blt_zab_00.tga", 128, 128, 1.0f},
     {".\\material\\character\\01_kesta\\blt_zab_01.tga", 128, 128, 1.0f},
     {".\\material\\character\\01_kesta\\01_eff_03.tga", 32, 128, 2.0f},
 };
 
-const PoolSizes RENDER_POOLS = {{512, 64, 192, 300}, {512, 64, 4, 4, 300}};
+constexpr KestaPoolSizes RENDER_POOLS = {{512, 64, 192, 300}, {512, 64, 4, 4, 300}};
 
-class KestaPatternsRender : public BulletRenderTest {
+class KestaPatternsRender : public PatternRenderTest {
 protected:
-    void SetUp() override
-    {
-        BulletRenderTest::SetUp();
-        showFromBehind(pools, IMAGES, KESTA_PLANE_KINDS);
-    }
-
     KestaPools pools{RENDER_POOLS};
 };
-
-bool haveData() { return std::filesystem::exists(dataDir() + "/material/character/01_kesta/01_eff_02.tga"); }
 
 }  // namespace
 
@@ -45,7 +36,7 @@ bool haveData() { return std::filesystem::exists(dataDir() + "/material/characte
 // so they look different; both sides are lit.
 TEST_F(KestaPatternsRender, NineWayShotsAndSixHomingBulletsFanOutAheadOfTheFighter)
 {
-    if (!haveData()) GTEST_SKIP() << "the data tree is not generated";
+    if (!loadImages(pools, IMAGES)) GTEST_SKIP() << "the data tree is not generated";
     pools.target = {0, 0, -30, 0};
     auto shots = pools.barrage<KestaNineWayBarrage>();
     auto specials = pools.barrage<KestaHomingSixBarrage>();
@@ -66,7 +57,7 @@ TEST_F(KestaPatternsRender, NineWayShotsAndSixHomingBulletsFanOutAheadOfTheFight
 // pillars, most risen, spread from 71 degrees to one side to 95 to the other.
 TEST_F(KestaPatternsRender, TheSpellCardsPillarFieldRisesAheadOfTheFighter)
 {
-    if (!haveData()) GTEST_SKIP() << "the data tree is not generated";
+    if (!loadImages(pools, IMAGES)) GTEST_SKIP() << "the data tree is not generated";
     auto field = pools.barrage<KestaPillarFieldBarrage>();
     Launcher launcher;
     launcher.setup(&pools.running, 60, field.get());

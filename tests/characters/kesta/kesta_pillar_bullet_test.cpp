@@ -15,10 +15,7 @@ class KestaPillarBulletTest : public ::testing::Test {
 protected:
     KestaPillarBullet* place(const RisingBulletParams& start)
     {
-        Bullet* bullet = pools.stock.getBullet(KESTA_BULLET_PILLAR);
-        EXPECT_EQ(bullet->init(&start), 0);
-        pools.live.add(bullet);
-        return static_cast<KestaPillarBullet*>(bullet);
+        return pools.fire<KestaPillarBullet>(KESTA_BULLET_PILLAR, &start);
     }
     float planeAlpha(const Bullet* bullet) const { return bullet->plane()->material.diffuse.a; }
 

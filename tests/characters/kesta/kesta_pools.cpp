@@ -1,5 +1,7 @@
 #include "kesta_pools.h"
 
+#include <iterator>
+
 #include "characters/kesta/kesta_homing_bullet.h"
 #include "characters/kesta/kesta_pillar_bullet.h"
 #include "characters/kesta/kesta_rising_bullet.h"
@@ -21,4 +23,8 @@ std::unique_ptr<Bullet> makeBullet(std::uint32_t kind)
 
 }  // namespace
 
-KestaPools::KestaPools(const PoolSizes& sizes) : BulletPools(sizes, makeBullet, 9) {}
+KestaPools::KestaPools(const KestaPoolSizes& sizes)
+    : BulletPools({std::begin(sizes.planes), std::end(sizes.planes)},
+                  {std::begin(sizes.bullets), std::end(sizes.bullets)}, makeBullet, 9)
+{
+}

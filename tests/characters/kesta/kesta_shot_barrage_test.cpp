@@ -1,20 +1,19 @@
 // The shot barrages of the three power levels: where each shot starts and
 // where it flies, the one shot sound, and the end at the first update.
-#include "characters/kesta/kesta_shot_barrage.h"
+#include "characters/common/straight_shot_barrage.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "battle/bullets/launcher.h"
 #include "battle/fighter/battle_sounds.h"
+#include "characters/common/shot_lanes.h"
+#include "characters/common/stock_messages.h"
 #include "characters/kesta/kesta_nine_way_barrage.h"
 #include "characters/kesta/kesta_parallel_shot_barrage.h"
 #include "characters/kesta/kesta_seven_way_barrage.h"
-#include "characters/kesta/kesta_straight_bullet.h"
-#include "characters/shot_lanes.h"
 #include "kesta_pools.h"
 
 namespace {
@@ -92,7 +91,7 @@ TEST_F(KestaShotBarrageTest, AFiringShortOfShotsSendsTheOnesItGot)
     KestaPools pools({{64, 16, 48, 300}, {4, 16, 4, 4, 300}});
     auto barrage = pools.barrage<KestaSevenWayBarrage>();
     EXPECT_EQ(barrage->fire(0), 0);
-    expectStockMessages(messageBoxes(), 3);
+    expectMissingBullets(messageBoxes(), 3);
     EXPECT_EQ(pools.listed(), 4u);
     EXPECT_EQ(barrage->bullets[4], nullptr);
     EXPECT_NEAR(barrage->bullets[3]->status.x, 0, 1e-6);  // the centre shot, in its own place

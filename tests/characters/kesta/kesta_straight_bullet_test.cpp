@@ -13,10 +13,7 @@ protected:
     // A shot from the pool, initialised and listed as a barrage lists it.
     KestaStraightBullet* fire(const StraightBulletParams& start)
     {
-        Bullet* bullet = pools.stock.getBullet(KESTA_BULLET_STRAIGHT);
-        EXPECT_EQ(bullet->init(&start), 0);
-        pools.live.add(bullet);
-        return static_cast<KestaStraightBullet*>(bullet);
+        return pools.fire<KestaStraightBullet>(KESTA_BULLET_STRAIGHT, &start);
     }
 
     plat::fake::FakeHost host;

@@ -1,11 +1,11 @@
-#include "characters/bullet_render_fixture.h"
+#include "characters/common/pattern_render.h"
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "battle/billboard_quad.h"
-#include "battle/bullets/launcher.h"
 #include "platform/fs/path_lookup.h"
 #include "platform/gfx/render_states.h"
 #include "png_artifact.h"
@@ -13,12 +13,13 @@
 
 using namespace plat::gfx;
 
-void BulletRenderTest::showFromBehind(BulletPools& pools, const BulletImage* images, std::uint32_t kinds)
+bool PatternRenderTest::loadImages(BulletPools& pools, const std::vector<BulletImage>& images)
 {
+    if (!std::filesystem::exists(dataDir() + "/material")) return false;
     camera->setLookAt(0.0f, 6.0f, 12.0f, 0.0f, 1.0f, -20.0f, 0.0f, 1.0f, 0.0f);
     const std::string previous = plat::fs::currentDirectory();
-    ASSERT_EQ(chdir(dataDir().c_str()), 0);
-    for (std::uint32_t kind = 0; kind < kinds; ++kind) {
+    EXPECT_EQ(chdir(dataDir().c_str()), 0);
+    for (std::uint32_t kind = 0; kind < images.size(); ++kind) {
         const BulletImage& image = images[kind];
         textures.push_back(std::make_unique<::Texture>(device()));
         EXPECT_EQ(textures.back()->load(image.path, 0, 0, 0, 0, 0), 0) << image.path;
@@ -28,10 +29,11 @@ void BulletRenderTest::showFromBehind(BulletPools& pools, const BulletImage* ima
         boards.back()->setBillboard(1);
         pools.attachPlanes(kind, boards.back().get(), image.scale);
     }
-    ASSERT_EQ(chdir(previous.c_str()), 0);
+    EXPECT_EQ(chdir(previous.c_str()), 0);
+    return true;
 }
 
-void BulletRenderTest::run(BulletPools& pools, Launcher& launcher, int frames, int pressEvery)
+void PatternRenderTest::run(BulletPools& pools, Launcher& launcher, int frames, int pressEvery)
 {
     for (int frame = 0; frame < frames; ++frame) {
         launcher.countDown();
@@ -41,7 +43,7 @@ void BulletRenderTest::run(BulletPools& pools, Launcher& launcher, int frames, i
     }
 }
 
-std::pair<int, int> BulletRenderTest::drawAndKeep(BulletPools& pools, const char* name)
+std::pair<int, int> PatternRenderTest::drawAndKeep(BulletPools& pools, const char* name)
 {
     graphics->beginScene();
     graphics->clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, BACKGROUND, 1.0f, 0);

@@ -2,16 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
+#include "media/graphics/initial_device_states.h"
 #include "battle/bullets/bullet.h"
 #include "battle/effects/burst_effect.h"
 #include "battle/effects/effect_list.h"
 #include "fake_graphics.h"
 #include "media/graphics/camera.h"
 #include "media/graphics/draw_list.h"
-#include "media/graphics/initial_device_states.h"
 
-// An effect list on the fake device, for the bursts bullets leave where
-// they hit.
+// The effect list a battle gives its bullets' hits, on the fake device.
 class HitEffectTest : public FakeGraphicsTest {
 protected:
     HitEffectTest() : camera(device())
@@ -20,8 +21,8 @@ protected:
         effects.init(graphics.get(), &effectQueue, &camera);
     }
 
-    // The bullet's hit effect must start burst `index` of the stock, the
-    // next idle one, at the bullet's position.
+    // The bullet's hit effect takes burst `index` of the stock, the next idle
+    // one, into slot `index` of the list, and the burst stands at the bullet.
     void expectBurstAt(std::uint32_t index, Bullet& bullet)
     {
         ASSERT_NE(effects.stock, nullptr);

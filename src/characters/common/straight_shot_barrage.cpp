@@ -1,4 +1,4 @@
-#include "characters/common/lane_shot_barrage.h"
+#include "characters/common/straight_shot_barrage.h"
 
 #include "battle/bullets/straight_bullet.h"
 #include "battle/fighter/pose_record.h"
@@ -6,7 +6,7 @@
 #include "media/sound/sound_effect_bank.h"
 #include "media/util/angle_functions.h"
 
-int LaneShotBarrage::fire(int)
+int StraightShotBarrage::fire(int)
 {
     if (ownerPose == nullptr) return -1;
     const PoseRecord& pose = *ownerPose;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -12,28 +14,21 @@
 #include "battle/bullets/bullet_stock.h"
 #include "battle/fighter/pose_record.h"
 #include "media/graphics/draw_list.h"
-#include "platform/fake/fake_win_system.h"
 
 class Board;
 
-// How many planes of each plane kind and bullets of each bullet kind.
-struct PoolSizes {
-    std::vector<std::uint32_t> planes;
-    std::vector<std::uint32_t> bullets;
-};
-
-// The boxes must be the stock's message, once for each missing bullet.
-void expectStockMessages(const std::vector<plat::fake::RecordedMessageBox>& boxes, std::size_t missing);
-
-// Makes the character's bullet object of the kind.
-using BulletMaker = std::unique_ptr<Bullet> (*)(std::uint32_t kind);
-
-// One player's pools, stocks and lists, built the way a character's
-// set-up builds them: every bullet linked to the draw list, the plane
-// stock and both poses, with half size and height 0.5.
+// One player's pools, stocks and lists, built the way a character's set-up
+// builds them: every bullet linked to the draw list, the plane stock and
+// both poses, with half size and height 0.5; the bullet list has a slot for
+// every pooled bullet.
 class BulletPools {
 public:
-    BulletPools(const PoolSizes& sizes, BulletMaker make, std::uint32_t barrageSlots);
+    // A new bullet of the character's class for the kind.
+    using BulletMaker = std::unique_ptr<Bullet> (*)(std::uint32_t kind);
+
+    // Sizes per plane kind and per bullet kind.
+    BulletPools(const std::vector<std::uint32_t>& planeSizes, const std::vector<std::uint32_t>& bulletSizes,
+                BulletMaker make, std::uint32_t barrageSlots);
 
     // The planes of the kind take the board as their template, set up as
     // the set-up sets every bullet plane.
@@ -48,9 +43,21 @@ public:
         return made;
     }
 
-    // A bullet of the kind from the stock, started with the record and
-    // listed, as a barrage fires it; null when the stock has none free.
-    Bullet* fire(std::uint32_t kind, const void* params);
+    // A bullet of the kind from the pool, initialised and listed as a
+    // barrage does it; null when the stock has none free.
+    template <class T>
+    T* fire(std::uint32_t kind, const void* params)
+    {
+        Bullet* taken = stock.getBullet(kind);
+        if (taken == nullptr) {
+            ADD_FAILURE() << "no bullet of kind " << kind << " left";
+            return nullptr;
+        }
+        EXPECT_EQ(taken->init(params), 0);
+        live.add(taken);
+        return static_cast<T*>(taken);
+    }
+
     // Updates the list until it is empty, at most `limit` times; the updates run.
     int updateUntilEmpty(int limit);
 

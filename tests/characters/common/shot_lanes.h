@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/bullets/straight_bullet.h"
-#include "characters/barrage_level.h"
+#include "characters/common/barrage_level.h"
 #include "media/sound/sound_effect_bank.h"
 #include "platform/fake/fake_host.h"
 

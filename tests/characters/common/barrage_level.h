@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "characters/bullet_pools.h"
+#include "characters/common/bullet_pools.h"
 
 inline constexpr double RADIANS = 3.14159265358979 / 180;
 

@@ -5,15 +5,14 @@
 #include <utility>
 #include <vector>
 
-#include "characters/bullet_pools.h"
+#include "battle/bullets/launcher.h"
+#include "characters/common/bullet_pools.h"
 #include "media/graphics/board.h"
 #include "media/graphics/texture.h"
 #include "media/graphics/texture_region.h"
 #include "real_graphics.h"
 
-class Launcher;
-
-// A character's bullet image of one plane kind.
+// One bullet image of a character, cut from the top left of its file.
 struct BulletImage {
     const char* path;
     int width, height;
@@ -21,13 +20,15 @@ struct BulletImage {
 };
 
 // A character's patterns drawn by the real back end, headless, with its
-// own bullet images, seen from behind the fighter as the battle camera
-// sees them.
-class BulletRenderTest : public RealGraphicsTest {
+// own bullet images, seen from behind and above a fighter who stands at
+// the origin facing 0 and so shoots toward -z.
+class PatternRenderTest : public RealGraphicsTest {
 protected:
-    // Behind and above the fighter, who stands at the origin facing 0 and
-    // so shoots toward -z; one board per image, the pools' planes on them.
-    void showFromBehind(BulletPools& pools, const BulletImage* images, std::uint32_t kinds);
+    static constexpr plat::gfx::Color BACKGROUND = 0xFF101018;
+
+    // The planes of kind k draw with images[k], on camera-facing boards as
+    // the set-up makes them. False when the data tree is not generated.
+    bool loadImages(BulletPools& pools, const std::vector<BulletImage>& images);
 
     // Frames of the battle as far as one player's patterns go: the launcher
     // is pressed every `pressEvery` frames, then barrages and bullets run.
@@ -36,8 +37,6 @@ protected:
     // Draws what is listed and keeps the picture; the number of lit pixels
     // in the left and the right half.
     std::pair<int, int> drawAndKeep(BulletPools& pools, const char* name);
-
-    static constexpr plat::gfx::Color BACKGROUND = 0xFF101018;
 
     std::vector<std::unique_ptr<::Texture>> textures;
     std::vector<std::unique_ptr<TextureRegion>> regions;

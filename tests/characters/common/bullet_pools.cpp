@@ -1,36 +1,35 @@
-#include "characters/bullet_pools.h"
-
-#include <gtest/gtest.h>
+#include "characters/common/bullet_pools.h"
 
 #include <numeric>
 
 namespace {
 
-int drawSlots(const PoolSizes& sizes)
+int drawSlots(const std::vector<std::uint32_t>& planeSizes)
 {
-    return static_cast<int>(std::accumulate(sizes.planes.begin(), sizes.planes.end(), 0u)) + 16;
+    return static_cast<int>(std::accumulate(planeSizes.begin(), planeSizes.end(), 0u)) + 16;
 }
 
 }  // namespace
 
-BulletPools::BulletPools(const PoolSizes& sizes, BulletMaker make, std::uint32_t barrageSlots)
-    : drawList(drawSlots(sizes)), planes(sizes.planes.size()), planeTables(sizes.planes.size()),
-      bullets(sizes.bullets.size()), bulletTables(sizes.bullets.size())
+BulletPools::BulletPools(const std::vector<std::uint32_t>& planeSizes, const std::vector<std::uint32_t>& bulletSizes,
+                         BulletMaker make, std::uint32_t barrageSlots)
+    : drawList(drawSlots(planeSizes)), planes(planeSizes.size()), planeTables(planeSizes.size()),
+      bullets(bulletSizes.size()), bulletTables(bulletSizes.size())
 {
-    const auto planeKinds = static_cast<std::uint32_t>(sizes.planes.size());
+    const auto planeKinds = static_cast<std::uint32_t>(planeSizes.size());
     graphicStock.allocate(planeKinds);
     for (std::uint32_t kind = 0; kind < planeKinds; ++kind) {
-        for (std::uint32_t i = 0; i < sizes.planes[kind]; ++i) {
+        for (std::uint32_t i = 0; i < planeSizes[kind]; ++i) {
             planes[kind].push_back(std::make_unique<BillboardQuad>());
             planeTables[kind].push_back(planes[kind].back().get());
         }
-        graphicStock.setKind(kind, sizes.planes[kind], planeTables[kind].data());
+        graphicStock.setKind(kind, planeSizes[kind], planeTables[kind].data());
     }
-    const auto bulletKinds = static_cast<std::uint32_t>(sizes.bullets.size());
+    const auto bulletKinds = static_cast<std::uint32_t>(bulletSizes.size());
     stock.allocate(bulletKinds);
     std::uint32_t total = 0;
     for (std::uint32_t kind = 0; kind < bulletKinds; ++kind) {
-        for (std::uint32_t i = 0; i < sizes.bullets[kind]; ++i) {
+        for (std::uint32_t i = 0; i < bulletSizes[kind]; ++i) {
             bullets[kind].push_back(make(kind));
             Bullet& made = *bullets[kind].back();
             made.setup(&drawList, &graphicStock, &target, &owner);
@@ -38,8 +37,8 @@ BulletPools::BulletPools(const PoolSizes& sizes, BulletMaker make, std::uint32_t
             made.status.height = 0.5f;
             bulletTables[kind].push_back(&made);
         }
-        stock.setKind(kind, sizes.bullets[kind], bulletTables[kind].data());
-        total += sizes.bullets[kind];
+        stock.setKind(kind, bulletSizes[kind], bulletTables[kind].data());
+        total += bulletSizes[kind];
     }
     live.allocate(total);
     running.allocate(barrageSlots);
@@ -53,15 +52,6 @@ void BulletPools::attachPlanes(std::uint32_t kind, Board* board, float scale)
         plane->setUniformScale(scale);
         plane->setPosition(0, 0, 0);
     }
-}
-
-Bullet* BulletPools::fire(std::uint32_t kind, const void* params)
-{
-    Bullet* bullet = stock.getBullet(kind);
-    if (bullet == nullptr) return nullptr;
-    bullet->init(params);
-    live.add(bullet);
-    return bullet;
 }
 
 int BulletPools::updateUntilEmpty(int limit)
@@ -93,13 +83,4 @@ std::uint32_t BulletPools::bulletsInUse(std::uint32_t kind) const
     std::uint32_t n = 0;
     for (const auto& held : bullets[kind]) n += held->inUse != 0 ? 1 : 0;
     return n;
-}
-
-void expectStockMessages(const std::vector<plat::fake::RecordedMessageBox>& boxes, std::size_t missing)
-{
-    ASSERT_EQ(boxes.size(), missing);
-    for (const auto& box : boxes) {
-        EXPECT_EQ(box.text, "BulletStock mem over");
-        EXPECT_EQ(box.caption, "BulletStock::getBullet()");
-    }
 }

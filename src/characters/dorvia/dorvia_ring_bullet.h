@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "battle/bullets/bullet.h"
+
+// The specials: a bullet that circles its owner while it fades in, then
+// leaves the ring along its angle. The inner ring curves one way, the
+// middle ring the other, the outer ring flies straight.
+class DorviaRingBullet : public Bullet {
+public:
+    static constexpr std::int32_t DAMAGE = 300;
+    static constexpr std::int32_t STAGGER = 100;
+    static constexpr float KNOCKBACK = 0.05f;
+    static constexpr float HEIGHT = 1.5f;
+    // Updates spent circling the owner.
+    static constexpr std::uint32_t ORBIT_FRAMES = 30;
+    // The last update a ring bullet may begin still flying.
+    static constexpr std::uint32_t LIFETIME = 600;
+    // Degrees per frame the rings go round, the middle ring the other way.
+    static constexpr float ORBIT_STEP = 4.0f;
+    static constexpr float FADE_STEP = 0.033f;
+    static constexpr float FLIGHT_SPEED = 0.4f;
+    // Degrees per frame the inner and middle rings curve in flight.
+    static constexpr float CURVE = 0.4f;
+    static constexpr float INNER_RADIUS = 2.0f;
+    static constexpr float MIDDLE_RADIUS = 3.0f;
+
+    // Takes an OrbitBulletParams; -1 without one.
+    int init(const void* params) override;
+    int update() override;
+    int draw() override;
+    // The standard burst where it hit.
+    void spawnHitEffect(EffectList* effects) override;
+
+    float angle = 0;      // degrees
+    float angleStep = 0;  // degrees per frame while circling
+    float radius = 0;
+    std::uint32_t frameCounter = 0;  // updates so far
+
+private:
+    // On the circle at the current angle, around where the owner stands now.
+    void placeOnRing();
+};

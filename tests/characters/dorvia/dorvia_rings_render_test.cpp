@@ -1,0 +1,64 @@
+// Dorvia's specials drawn by the real back end, headless, with the
+// character's own bullet images: the three rings fading in around the
+// fighter, then leaving, the inner and middle rings curving apart.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "characters/common/pattern_render.h"
+#include "characters/dorvia/dorvia_ring_bullet.h"
+#include "characters/dorvia/dorvia_ten_shot_barrage.h"
+#include "characters/dorvia/dorvia_three_ring_barrage.h"
+#include "dorvia_pools.h"
+
+namespace {
+
+const std::vector<BulletImage> IMAGES = {
+    {".\\material\\character\\02_dorvia\\02_eff_01.tga", 128, 128, 1.0f},
+    {".\\material\\character\\02_dorvia\\02_eff_02.tga", 128, 128, 1.0f},
+};
+
+class DorviaRingsRender : public PatternRenderTest {
+protected:
+    DorviaPools pools{{256, 64}, {256, 64}};
+};
+
+}  // namespace
+
+// Twenty updates in: thirty bullets two thirds faded in, on three circles
+// round the fighter, lit on both sides of it.
+TEST_F(DorviaRingsRender, ThreeRingsFadeInAroundTheFighter)
+{
+    if (!loadImages(pools, IMAGES)) GTEST_SKIP() << "the data tree is not generated";
+    auto rings = pools.barrage<DorviaThreeRingBarrage>();
+    Launcher launcher;
+    launcher.setup(&pools.running, 50, rings.get());
+    run(pools, launcher, 20, 1000);
+    ASSERT_EQ(pools.listed(), 30u);
+    EXPECT_FLOAT_EQ(pools.bullet<DorviaRingBullet>(DORVIA_BULLET_RING, 0)->plane()->material.diffuse.a, 0.66f);
+    const auto [left, right] = drawAndKeep(pools, "dorvia_rings_fading_in.png");
+    EXPECT_GT(left, 500);
+    EXPECT_GT(right, 500);
+    expectColour(4, 4, Rgb{0x10, 0x10, 0x18});
+}
+
+// Forty-five frames after the special and under a ten-shot volley every ten
+// frames: the rings have left the fighter and spread outwards, while the
+// shots run ahead in their lanes.
+TEST_F(DorviaRingsRender, TheRingsSpreadOutwardsUnderTheShots)
+{
+    if (!loadImages(pools, IMAGES)) GTEST_SKIP() << "the data tree is not generated";
+    auto rings = pools.barrage<DorviaThreeRingBarrage>();
+    auto shots = pools.barrage<DorviaTenShotBarrage>();
+    Launcher special;
+    special.setup(&pools.running, 50, rings.get());
+    ASSERT_EQ(special.launch(), 0);
+    Launcher shot;
+    shot.setup(&pools.running, 10, shots.get());
+    run(pools, shot, 45, 1);
+    EXPECT_EQ(pools.listed(), 30u + 5 * 10);
+    const auto [left, right] = drawAndKeep(pools, "dorvia_rings_leaving.png");
+    EXPECT_GT(left, 1000);
+    EXPECT_GT(right, 1000);
+    expectColour(4, 4, Rgb{0x10, 0x10, 0x18});
+}
