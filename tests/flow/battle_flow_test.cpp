@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/scene_machine.h"
+#include "default_keys.h"
+#include "game_run.h"
+#include "scene_name.h"
+
+using plat::input::DIK_BACK;
+using plat::input::DIK_ESCAPE;
+
+namespace {
+
+const PlayerKeys& P1 = PLAYER1_KEYS;
+const PlayerKeys& P2 = PLAYER2_KEYS;
+
+constexpr const char* TITLE = "TitleScene";
+constexpr const char* NPC_SELECT = "NpcCharacterSelectScene";
+constexpr const char* VERSUS_SELECT = "VersusCharacterSelectScene";
+constexpr const char* BATTLE = "BattleScene";
+
+// Scripts the keys by scene: each time a scene becomes current, or has run
+// a number of its frames, the script holds keys from the frame about to be
+// read. A battle that presents nothing yet still counts its frames here.
+class SceneScript {
+public:
+    // (visit of the scene, 1 first; its frames run so far; the frame the
+    // next poll reads) for each pass while the scene is current.
+    using Step = std::function<void(int visit, int framesRun, std::uint64_t frame)>;
+
+    explicit SceneScript(GameRun& game) : game_(game)
+    {
+        game_.host.win().onPump([this](std::uint64_t) { pass(); });
+    }
+    void on(const std::string& scene, Step step) { steps_[scene] = std::move(step); }
+    void press(std::uint8_t key, std::uint64_t frame) { game_.pressKey(key, frame); }
+    // The scenes in the order they became current.
+    const std::vector<std::string>& order() const { return order_; }
+
+private:
+    void pass()
+    {
+        const SceneMachine& machine = theSceneMachine();
+        const std::string scene = sceneName(machine.current);
+        if (scene != current_) {
+            current_ = scene;
+            framesRun_ = 0;
+            if (!scene.empty()) {
+                ++visits_[scene];
+                order_.push_back(scene);
+            }
+        }
+        if (scene.empty()) return;
+        auto step = steps_.find(scene);
+        if (step != steps_.end()) step->second(visits_[scene], framesRun_, game_.host.clock().presents());
+        if (machine.state == 1) ++framesRun_;
+    }
+
+    GameRun& game_;
+    std::map<std::string, Step> steps_;
+    std::map<std::string, int> visits_;
+    std::vector<std::string> order_;
+    std::string current_;
+    int framesRun_ = 0;
+};
+
+// Through the vs-computer select with player 1's confirmations: character,
+// opponent, stage, theme.
+void chooseAgainstTheComputer(SceneScript& script, int framesRun, std::uint64_t frame)
+{
+    if (framesRun == 0)
+        for (std::uint64_t n = 1; n <= 4; ++n) script.press(P1.melee, frame + 2 * n);
+}
+
+}  // namespace
+
+// Title, select, a bout against the computer left with Backspace, the
+// select again from the stored choices, Escape.
+TEST(BattleFlow, VsComputerBattleLeftWithBackspaceReturnsToTheSelect)
+{
+    GameRun game;
+    SceneScript script(game);
+    script.on(TITLE, [&](int, int framesRun, std::uint64_t frame) {
+        if (framesRun == 0) script.press(P1.start, frame + 2);
+    });
+    script.on(NPC_SELECT, [&](int visit, int framesRun, std::uint64_t frame) {
+        if (visit == 1) chooseAgainstTheComputer(script, framesRun, frame);
+        if (visit == 2 && framesRun == 2) script.press(DIK_ESCAPE, frame);
+    });
+    script.on(BATTLE, [&](int, int framesRun, std::uint64_t frame) {
+        if (framesRun == 30) script.press(DIK_BACK, frame);
+    });
+    EXPECT_EQ(game.run(), 0);
+
+    EXPECT_EQ(script.order(), (std::vector<std::string>{TITLE, NPC_SELECT, BATTLE, NPC_SELECT}));
+    // One 180 ms pause, when the bout was left.
+    EXPECT_EQ(game.host.log().count("Sleep"), 1u);
+    // A stream for the title, the select, the battle and the select again:
+    // the battle's theme played on until the select replaced it.
+    EXPECT_EQ(game.host.log().count("CreateSoundBuffer"), 4u);
+}
+
+TEST(BattleFlow, TwoPlayerBattleLeftWithBackspaceReturnsToTheirSelect)
+{
+    GameRun game;
+    SceneScript script(game);
+    script.on(TITLE, [&](int, int framesRun, std::uint64_t frame) {
+        if (framesRun != 0) return;
+        script.press(P1.down, frame + 1);
+        script.press(P2.start, frame + 3);
+    });
+    script.on(VERSUS_SELECT, [&](int visit, int framesRun, std::uint64_t frame) {
+        if (visit == 2 && framesRun == 2) script.press(DIK_ESCAPE, frame);
+        if (visit != 1 || framesRun != 0) return;
+        script.press(P1.melee, frame + 2);
+        script.press(P2.shot, frame + 2);
+        script.press(P2.melee, frame + 4);  // the stage
+        script.press(P1.melee, frame + 6);  // the theme
+    });
+    script.on(BATTLE, [&](int, int framesRun, std::uint64_t frame) {
+        if (framesRun == 20) script.press(DIK_BACK, frame);
+    });
+    EXPECT_EQ(game.run(), 0);
+
+    EXPECT_EQ(script.order(), (std::vector<std::string>{TITLE, VERSUS_SELECT, BATTLE, VERSUS_SELECT}));
+    EXPECT_EQ(game.host.log().count("Sleep"), 1u);
+}
+
+// Each battle builds its characters, pools and lists again and frees them
+// when it leaves; the sanitizer's leak check runs at the end of the process.
+TEST(BattleFlow, ThreeBattlesInARowThenEscapeFromTheLast)
+{
+    GameRun game;
+    SceneScript script(game);
+    int battles = 0;
+    script.on(TITLE, [&](int, int framesRun, std::uint64_t frame) {
+        if (framesRun == 0) script.press(P1.start, frame + 2);
+    });
+    script.on(NPC_SELECT, [&](int, int framesRun, std::uint64_t frame) {
+        chooseAgainstTheComputer(script, framesRun, frame);
+    });
+    script.on(BATTLE, [&](int visit, int framesRun, std::uint64_t frame) {
+        battles = visit;
+        if (framesRun != 10) return;
+        script.press(visit == 3 ? DIK_ESCAPE : DIK_BACK, frame);
+    });
+    EXPECT_EQ(game.run(), 0);
+
+    EXPECT_EQ(battles, 3);
+    EXPECT_EQ(script.order(), (std::vector<std::string>{TITLE, NPC_SELECT, BATTLE, NPC_SELECT, BATTLE, NPC_SELECT,
+                                                        BATTLE}));
+    EXPECT_EQ(game.host.log().count("Sleep"), 2u);
+}
