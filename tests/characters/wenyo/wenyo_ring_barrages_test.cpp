@@ -11,6 +11,8 @@
 #include "battle/effects/effect_list.h"
 #include "battle/fighter/battle_sounds.h"
 #include "battle/fighter/player_actor.h"
+#include "characters/common/launcher_frames.h"
+#include "characters/common/ring_starts.h"
 #include "characters/common/stock_messages.h"
 #include "characters/wenyo/wenyo_one_ring_barrage.h"
 #include "characters/wenyo/wenyo_orbit_bullet.h"
@@ -24,27 +26,15 @@ constexpr double RADIANS = 3.14159265358979 / 180;
 
 struct Level {
     const char* name;
-    std::unique_ptr<Barrage> (*make)(WenyoPools&);
+    std::unique_ptr<Barrage> (*make)(BulletPools&);
     std::uint32_t rings;
 };
 
-template <class B>
-std::unique_ptr<Barrage> make(WenyoPools& pools)
-{
-    return pools.barrage<B>();
-}
-
 const Level LEVELS[] = {
-    {"one ring", make<WenyoOneRingBarrage>, 1},
-    {"two rings", make<WenyoTwoRingBarrage>, 2},
-    {"three rings", make<WenyoThreeRingBarrage>, 3},
+    {"one ring", makeBarrage<WenyoOneRingBarrage>, 1},
+    {"two rings", makeBarrage<WenyoTwoRingBarrage>, 2},
+    {"three rings", makeBarrage<WenyoThreeRingBarrage>, 3},
 };
-
-// Per ring: the start off i x 36 + facing, the step and the radius.
-struct Ring {
-    float offset, step, radius;
-};
-const Ring RINGS[3] = {{0, 2, 2.0f}, {18, -2, 3.0f}, {0, 2, 4.0f}};
 
 WenyoOrbitBullet* orbit(const Barrage& barrage, std::uint32_t i)
 {
@@ -55,38 +45,23 @@ class WenyoRingBarrageTest : public BattleSoundsTest {};
 
 }  // namespace
 
-// Each bullet is on its ring at its start angle when it is listed, and the
-// first update leaves it there; nothing sounds yet.
+// Each bullet is on its ring at its start angle when it is listed, turning
+// 2 degrees a frame; nothing sounds yet.
 TEST_F(WenyoRingBarrageTest, EveryLevelOpensItsRingsOfTenAroundTheFighter)
 {
     for (const Level& level : LEVELS) {
+        SCOPED_TRACE(level.name);
         WenyoPools pools;
         pools.owner = {3, 1, -2, 30};
         auto barrage = level.make(pools);
         played();
-        ASSERT_EQ(barrage->count, 10 * level.rings) << level.name;
-        ASSERT_EQ(barrage->fire(0), 0) << level.name;
-        ASSERT_EQ(pools.listed(), 10 * level.rings) << level.name;
+        ASSERT_EQ(barrage->count, 10 * level.rings);
+        ASSERT_EQ(barrage->fire(0), 0);
+        ASSERT_EQ(pools.listed(), 10 * level.rings);
         EXPECT_EQ(barrage->endDelay, 20u);
-        EXPECT_TRUE(played().empty()) << level.name;
-        for (int update = 0; update <= 1; ++update) {
-            for (std::uint32_t i = 0; i < barrage->count; ++i) {
-                SCOPED_TRACE(testing::Message() << level.name << " bullet " << i << " update " << update);
-                const Ring& r = RINGS[i / 10];
-                WenyoOrbitBullet* bullet = orbit(*barrage, i);
-                ASSERT_EQ(pools.live.slots[i], bullet);
-                const float angle = static_cast<float>(i % 10) * 36 + 30 + r.offset;
-                EXPECT_FLOAT_EQ(bullet->angle, angle + static_cast<float>(update) * r.step);
-                EXPECT_FLOAT_EQ(bullet->angleStep, r.step);
-                EXPECT_FLOAT_EQ(bullet->radius, r.radius);
-                EXPECT_FLOAT_EQ(bullet->status.y, 2.5f);
-                EXPECT_NEAR(bullet->status.x, 3 + r.radius * std::sin(angle * RADIANS), 1e-4);
-                EXPECT_NEAR(bullet->status.z, -2 + r.radius * std::cos(angle * RADIANS), 1e-4);
-                EXPECT_EQ(bullet->damage(), 40);
-                EXPECT_NE(bullet->plane(), nullptr);
-            }
-            pools.live.updateAll();
-        }
+        EXPECT_TRUE(played().empty());
+        expectRingsOpened(pools, *barrage, 2);
+        EXPECT_EQ(barrage->bullets[0]->damage(), 40);
     }
 }
 
@@ -120,20 +95,15 @@ TEST_F(WenyoRingBarrageTest, TheSpecialSoundPlaysAtTheTwentyFirstUpdateAndTheCoo
     auto barrage = pools.barrage<WenyoOneRingBarrage>();
     Launcher launcher;
     launcher.setup(&pools.running, 60, barrage.get());
-    std::vector<int> fired;
     std::vector<int> closed;
     played();
-    for (int frame = 0; frame < 70; ++frame) {
-        launcher.countDown();
-        if (launcher.launch() == 0) fired.push_back(frame);
-        pools.running.updateAll();
-        pools.live.updateAll();
+    const auto fired = runLauncher(pools, launcher, 70, 1, [&](int frame) {
         for (int effect : played()) {
             EXPECT_EQ(effect, SE_SPECIAL);
             closed.push_back(frame);
         }
         EXPECT_EQ(barrage->active != 0, frame < 20 || frame >= 60) << frame;
-    }
+    });
     EXPECT_EQ(fired, (std::vector<int>{0, 60}));
     EXPECT_EQ(closed, std::vector<int>{20});
     EXPECT_EQ(pools.listed(), 20u);

@@ -33,7 +33,7 @@ TEST_F(WenyoRingsRender, ThreeRingsCircleTheFighter)
     auto rings = pools.barrage<WenyoThreeRingBarrage>();
     Launcher launcher;
     launcher.setup(&pools.running, 60, rings.get());
-    run(pools, launcher, 40, 1000);
+    runLauncher(pools, launcher, 40, 1000);
     ASSERT_EQ(pools.listed(), 30u);
     EXPECT_FLOAT_EQ(pools.bullet<WenyoOrbitBullet>(WENYO_BULLET_ORBIT, 0)->plane()->material.diffuse.a, 1.0f);
     const auto [left, right] = drawAndKeep(pools, "wenyo_rings_round_the_fighter.png");
@@ -61,7 +61,7 @@ TEST_F(WenyoRingsRender, TheRingsGoWithTheFighterWhoWalkedAside)
         pools.running.updateAll();
         pools.live.updateAll();
     }
-    run(pools, shot, 46, 1);
+    runLauncher(pools, shot, 46, 1);
     EXPECT_EQ(pools.listed(), 30u + 4 * 9);
     const auto [left, right] = drawAndKeep(pools, "wenyo_rings_walked_aside.png");
     EXPECT_GT(left, 4 * right);

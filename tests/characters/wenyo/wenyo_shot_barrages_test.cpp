@@ -9,6 +9,7 @@
 
 #include "battle/bullets/launcher.h"
 #include "battle/fighter/battle_sounds.h"
+#include "characters/common/launcher_frames.h"
 #include "characters/common/stock_messages.h"
 #include "characters/wenyo/wenyo_nine_shot_barrage.h"
 #include "characters/wenyo/wenyo_six_shot_barrage.h"
@@ -31,26 +32,20 @@ constexpr float TURN_VX = 0.1294f, TURN_VZ = -0.4830f;
 
 struct Level {
     const char* name;
-    std::unique_ptr<Barrage> (*make)(WenyoPools&);
+    std::unique_ptr<Barrage> (*make)(BulletPools&);
     std::vector<Shot> shots;
 };
-
-template <class B>
-std::unique_ptr<Barrage> make(WenyoPools& pools)
-{
-    return pools.barrage<B>();
-}
 
 const std::vector<Level>& levels()
 {
     static const std::vector<Level> all = {
-        {"three shot", make<WenyoThreeShotBarrage>, {{S5, C5, 0, -0.5f}, {0, 0.5f, 0, -0.5f}, {-S5, C5, 0, -0.5f}}},
+        {"three shot", makeBarrage<WenyoThreeShotBarrage>, {{S5, C5, 0, -0.5f}, {0, 0.5f, 0, -0.5f}, {-S5, C5, 0, -0.5f}}},
         {"six shot",
-         make<WenyoSixShotBarrage>,
+         makeBarrage<WenyoSixShotBarrage>,
          {{S10, C10, 0, -0.5f}, {S5, C5, 0, -0.5f}, {0, 0.5f, 0, -0.5f}, {0, 8, 0, -0.5f}, {-S5, C5, 0, -0.5f},
           {-S10, C10, 0, -0.5f}}},
         {"nine shot",
-         make<WenyoNineShotBarrage>,
+         makeBarrage<WenyoNineShotBarrage>,
          {{S10, C10, 0, -0.5f}, {S5, C5, 0, -0.5f}, {0, 0.5f, 0, -0.5f}, {0, 8, 0, -0.5f}, {0, -8, 0, -0.5f},
           {0, 0, -TURN_VX, TURN_VZ}, {0, 0, TURN_VX, TURN_VZ}, {-S5, C5, 0, -0.5f}, {-S10, C10, 0, -0.5f}}},
     };
@@ -171,15 +166,10 @@ TEST_F(WenyoShotBarrageTest, ALaunchedShotEndsAtItsFirstUpdateAndFiresAgainAfter
     auto barrage = pools.barrage<WenyoNineShotBarrage>();
     Launcher launcher;
     launcher.setup(&pools.running, 15, barrage.get());
-    std::vector<int> fired;
-    for (int frame = 0; frame < 31; ++frame) {
-        launcher.countDown();
-        if (launcher.launch() == 0) fired.push_back(frame);
-        pools.running.updateAll();
+    const auto fired = runLauncher(pools, launcher, 31, 1, [&](int) {
         EXPECT_EQ(pools.running.slots[0], nullptr);
         EXPECT_EQ(barrage->active, 0);
-        pools.live.updateAll();
-    }
+    });
     EXPECT_EQ(fired, (std::vector<int>{0, 15, 30}));
     EXPECT_EQ(pools.listed(), 27u);
 }
