@@ -10,10 +10,13 @@
 class BillboardQuad;
 class Board;
 class Body;
+class Camera;
 class DrawList;
 class EffectList;
+class GraphicsDevice;
 class HudPanel;
 class KeyBinding;
+class Launcher;
 class Texture;
 class TextureRegion;
 
@@ -46,6 +49,20 @@ public:
     // be allocated (the actor then has none).
     int init(KeyBinding* keys);
     void releaseCircleGraphics();
+    void buildCircle(const char* path, std::int32_t side, GraphicsDevice* graphics, Camera* camera);
+
+    // One frame of the fighter: its input becomes actions, the actions run,
+    // the motion is chosen, the fighter moves; then the model's motion,
+    // stagger, a pending push, invincibility and an item drop.
+    int update();
+    // The frame's input bits become action flags; every bit is consumed.
+    int mapInputToActions();
+    // Freeze, dash, special motion, spell card and the melee chain.
+    int processActions();
+    // Hit-stun slide, lunge, or turning, walking, cooldowns and firing.
+    int move();
+    // One level up, as far as the shot launchers go; the level after it.
+    int raiseLevel();
 
     // The motion the model should play, the spell cut-in's start and end,
     // and the timing of hit reactions and of walking's start and stop.
@@ -87,4 +104,26 @@ public:
 private:
     void resetOwnFields();
     void chooseWalkMotion();
+
+    void switchMotion();
+    void countDownInvincibility();
+
+    // Facing that looks at the opponent; the facing kept without one.
+    float facingOpponent() const;
+    // A step of `distance` toward the ground direction `angle`.
+    void step(float angle, float distance);
+    void walk();
+    void countDownLaunchers();
+
+    void detectDash();
+    void runSpecialMotion();
+    Launcher* specialLauncher() const;
+    void requestSpellCard();
+    void advanceSpellPhases();
+    void setFrozenOnBoth(bool frozen);
+    void runMeleeChain();
+    void advanceMeleeStep();
+    void advanceStrike(std::uint32_t flag, int n);
+    bool touchesOpponent() const;
+    void strike(int n);
 };

@@ -2,6 +2,7 @@
 #include <initializer_list>
 
 #include "battle/fighter/action_flag.h"
+#include "battle/fighter/fighter_flags.h"
 #include "battle/fighter/player_actor.h"
 #include "media/graphics/model_instance.h"
 #include "media/graphics/motion_table.h"
@@ -62,18 +63,6 @@ const StaggerBand STAGGER_BANDS[] = {
     {2000, ACTION_KNOCKDOWN, SE_REACT_DOWN},
 };
 
-void clearAll(FlagSet& flags, std::initializer_list<std::uint32_t> which)
-{
-    for (std::uint32_t flag : which) flags.reset(flag);
-}
-
-bool anyDirection(const FlagSet& flags)
-{
-    for (std::uint32_t flag = 0; flag < ACTION_DIRECTION_COUNT; ++flag)
-        if (flags.test(flag)) return true;
-    return false;
-}
-
 }  // namespace
 
 int PlayerActor::updateMotionState()
@@ -100,13 +89,13 @@ int PlayerActor::updateMotionState()
         if (wantedMotion != reaction.motion) {
             wantedMotion = reaction.motion;
             status.counter = 0;
-            clearAll(flags, reaction.clearedAtStart);
+            clearFlags(flags, reaction.clearedAtStart);
         } else if (status.counter >= reaction.lastFrame) {
             wantedMotion = MOTION_IDLE;
             flags.reset(reaction.flag);
         } else {
             ++status.counter;
-            clearAll(flags, reaction.clearedWhileRunning);
+            clearFlags(flags, reaction.clearedWhileRunning);
         }
         return 0;
     }

@@ -10,6 +10,7 @@
 #include "battle/bullets/launcher.h"
 #include "battle/fighter/action_flag.h"
 #include "battle/fighter/input_bit.h"
+#include "fixture_launchers.h"
 #include "media/graphics/board.h"
 #include "media/graphics/draw_list.h"
 #include "media/graphics/model_instance.h"
@@ -20,34 +21,10 @@
 
 namespace {
 
-// A pattern that only counts its firings.
-class CountingBarrage : public Barrage {
-public:
-    int fire(int) override
-    {
-        ++fired;
-        return 0;
-    }
-    int update() override { return updateImmediateEnd(); }
-    int fired = 0;
-};
-
-// Three launchers of a group, ready to fire.
-struct Group {
-    Group()
-    {
-        list.allocate(3);
-        for (int i = 0; i < 3; ++i) {
-            launchers[i].setup(&list, 10, &barrages[i]);
-            table[i] = &launchers[i];
-        }
-    }
-    LauncherGroup group() { return LauncherGroup{3, table}; }
-
+// Three launchers of a group on their own list, ready to fire.
+struct Group : FixtureLaunchers {
+    Group() : FixtureLaunchers(&list, 3, 10) { list.allocate(3); }
     Barragemanager list;
-    CountingBarrage barrages[3];
-    Launcher launchers[3];
-    Launcher* table[3] = {};
 };
 
 class PlayerActorTest : public ::testing::Test {

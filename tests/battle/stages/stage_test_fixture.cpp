@@ -10,6 +10,7 @@
 #include "battle/stages/summer_stage.h"
 #include "battle/stages/landscape_stage.h"
 #include "media/graphics/texture.h"
+#include "data_tree_copy.h"
 #include "test_paths.h"
 
 namespace fs = std::filesystem;
@@ -104,17 +105,7 @@ void StageTest::SetUp()
 void StageTest::useTreeWithout(const std::vector<std::string>& missing)
 {
     tree = std::make_unique<plat::fake::TempDir>();
-    const fs::path from = fs::path(dataDir()) / "material" / "bg";
-    const fs::path to = fs::path(tree->path()) / "material" / "bg";
-    for (const auto& entry : fs::recursive_directory_iterator(from)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string relative = fs::relative(entry.path(), from).string();
-        bool left = false;
-        for (const std::string& m : missing) left = left || relative == m || relative.rfind(m + "/", 0) == 0;
-        if (left) continue;
-        fs::create_directories((to / relative).parent_path());
-        fs::create_symlink(entry.path(), to / relative);
-    }
+    linkDataTreeWithout("material/bg", tree->path(), missing);
     ASSERT_EQ(chdir(tree->path().c_str()), 0);
 }
 
