@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <vector>
 
 #include "battle/bullets/launcher.h"
 #include "battle/fighter/battle_sounds.h"
 #include "characters/common/launcher_frames.h"
+#include "characters/common/shot_lanes.h"
 #include "characters/common/stock_messages.h"
 #include "characters/wenyo/wenyo_nine_shot_barrage.h"
 #include "characters/wenyo/wenyo_six_shot_barrage.h"
@@ -19,37 +19,21 @@
 
 namespace {
 
-constexpr double RADIANS = 3.14159265358979 / 180;
+constexpr float SPEED = 0.5f;
 
-// Where a shot starts and how it flies, from a fighter at the origin facing 0.
-struct Shot {
-    float x, z, vx, vz;
-};
-
-// 5 and 10 behind, 15 degrees to the side; a shot leaving 15 degrees off.
-constexpr float S5 = 1.2941f, C5 = 4.8296f, S10 = 2.5882f, C10 = 9.6593f;
-constexpr float TURN_VX = 0.1294f, TURN_VZ = -0.4830f;
-
-struct Level {
-    const char* name;
-    std::unique_ptr<Barrage> (*make)(BulletPools&);
-    std::vector<Shot> shots;
-};
-
-const std::vector<Level>& levels()
+// Five behind is out = 5, eight ahead out = -8.
+std::vector<ShotLevel> levels()
 {
-    static const std::vector<Level> all = {
-        {"three shot", makeBarrage<WenyoThreeShotBarrage>, {{S5, C5, 0, -0.5f}, {0, 0.5f, 0, -0.5f}, {-S5, C5, 0, -0.5f}}},
+    return {
+        {"three shot", makeBarrage<WenyoThreeShotBarrage>, {{15, 5, 0}, {0, 0.5, 0}, {-15, 5, 0}}},
         {"six shot",
          makeBarrage<WenyoSixShotBarrage>,
-         {{S10, C10, 0, -0.5f}, {S5, C5, 0, -0.5f}, {0, 0.5f, 0, -0.5f}, {0, 8, 0, -0.5f}, {-S5, C5, 0, -0.5f},
-          {-S10, C10, 0, -0.5f}}},
+         {{15, 10, 0}, {15, 5, 0}, {0, 0.5, 0}, {0, 8, 0}, {-15, 5, 0}, {-15, 10, 0}}},
         {"nine shot",
          makeBarrage<WenyoNineShotBarrage>,
-         {{S10, C10, 0, -0.5f}, {S5, C5, 0, -0.5f}, {0, 0.5f, 0, -0.5f}, {0, 8, 0, -0.5f}, {0, -8, 0, -0.5f},
-          {0, 0, -TURN_VX, TURN_VZ}, {0, 0, TURN_VX, TURN_VZ}, {-S5, C5, 0, -0.5f}, {-S10, C10, 0, -0.5f}}},
+         {{15, 10, 0}, {15, 5, 0}, {0, 0.5, 0}, {0, 8, 0}, {0, -8, 0}, {0, 0, 15}, {0, 0, -15}, {-15, 5, 0},
+          {-15, 10, 0}}},
     };
-    return all;
 }
 
 WenyoStraightBullet* shot(const Barrage& barrage, std::uint32_t i)
@@ -61,27 +45,9 @@ class WenyoShotBarrageTest : public BattleSoundsTest {};
 
 }  // namespace
 
-TEST_F(WenyoShotBarrageTest, EveryLevelPlacesItsShotsInTableOrder)
+TEST_F(WenyoShotBarrageTest, EveryLevelPlacesItsShotsOnTheirLanesInTableOrder)
 {
-    for (const Level& level : levels()) {
-        WenyoPools pools;
-        auto barrage = level.make(pools);
-        ASSERT_EQ(barrage->count, level.shots.size()) << level.name;
-        ASSERT_EQ(barrage->fire(0), 0) << level.name;
-        ASSERT_EQ(pools.listed(), level.shots.size()) << level.name;
-        for (std::size_t i = 0; i < level.shots.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << level.name << " shot " << i);
-            WenyoStraightBullet* bullet = shot(*barrage, static_cast<std::uint32_t>(i));
-            ASSERT_EQ(pools.live.slots[i], bullet);
-            EXPECT_NEAR(bullet->status.x, level.shots[i].x, 1e-4);
-            EXPECT_FLOAT_EQ(bullet->status.y, 1.5f);
-            EXPECT_NEAR(bullet->status.z, level.shots[i].z, 1e-4);
-            EXPECT_NEAR(bullet->vx, level.shots[i].vx, 1e-4);
-            EXPECT_NEAR(bullet->vz, level.shots[i].vz, 1e-4);
-            EXPECT_EQ(bullet->damage(), 100);
-            EXPECT_NE(bullet->plane(), nullptr);
-        }
-    }
+    expectEveryLevelOnItsLanes<WenyoPools>(levels(), SPEED);
 }
 
 // A fighter at (0, 0, -20) facing 180 shoots toward +z.
@@ -91,12 +57,15 @@ TEST_F(WenyoShotBarrageTest, TheThreeShotsOfAFighterFacingBackwardsStartBehindIt
     pools.owner = {0, 0, -20, 180};
     auto barrage = pools.barrage<WenyoThreeShotBarrage>();
     barrage->fire(0);
-    const Shot expected[] = {{-1.29f, -24.83f, 0, 0.5f}, {0, -20.5f, 0, 0.5f}, {1.29f, -24.83f, 0, 0.5f}};
+    const struct {
+        float x, z;
+    } expected[] = {{-1.29f, -24.83f}, {0, -20.5f}, {1.29f, -24.83f}};
     for (std::uint32_t i = 0; i < 3; ++i) {
         WenyoStraightBullet* bullet = shot(*barrage, i);
         EXPECT_NEAR(bullet->status.x, expected[i].x, 5e-3) << i;
         EXPECT_FLOAT_EQ(bullet->status.y, 1.5f);
         EXPECT_NEAR(bullet->status.z, expected[i].z, 5e-3) << i;
+        EXPECT_EQ(bullet->damage(), 100);
         EXPECT_NEAR(bullet->vx, 0, 1e-6) << i;
         EXPECT_NEAR(bullet->vz, 0.5f, 1e-6) << i;
     }
@@ -124,8 +93,7 @@ TEST_F(WenyoShotBarrageTest, TheShotsStartBehindTheFighterAndFlyForwardPastIt)
         const auto& c = cases[level];
         WenyoPools pools;
         pools.owner = {3, 0, 4, facing};
-        auto barrage = levels()[level].make(pools);
-        barrage->fire(0);
+        auto barrage = fireOnce(pools, levels()[level]);
         for (std::uint32_t i = 0; i < barrage->count; ++i) {
             SCOPED_TRACE(testing::Message() << c.name << " shot " << i);
             WenyoStraightBullet* bullet = shot(*barrage, i);
@@ -148,14 +116,7 @@ TEST_F(WenyoShotBarrageTest, TheShotsStartBehindTheFighterAndFlyForwardPastIt)
 // One sound per firing, heard three times, whatever the number of shots.
 TEST_F(WenyoShotBarrageTest, AFiringPlaysTheShotSoundOnceRepeatedThreeTimes)
 {
-    for (const Level& level : levels()) {
-        WenyoPools pools;
-        auto barrage = level.make(pools);
-        played();
-        barrage->fire(0);
-        EXPECT_EQ(played(), std::vector<int>{SE_SHOT}) << level.name;
-        EXPECT_EQ(host.dmusic().plays().back().repeats, 2u) << level.name;
-    }
+    expectOneShotSoundAFiring<WenyoPools>(levels(), host);
 }
 
 // The barrage leaves its list at its first update; the launcher then waits
