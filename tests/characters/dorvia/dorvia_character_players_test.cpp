@@ -25,13 +25,6 @@ std::uint32_t inUse(const DorviaCharacter& c, std::uint32_t kind)
     return n;
 }
 
-std::uint32_t listed(const BulletManager& list)
-{
-    std::uint32_t n = 0;
-    for (std::uint32_t i = 0; i < list.capacity; ++i) n += list.slots[i] != nullptr ? 1 : 0;
-    return n;
-}
-
 }  // namespace
 
 TEST_F(CharacterTest, TwoDorviasFireUntilTheirPoolsRunOutWithoutOverfillingTheirLists)
@@ -58,10 +51,12 @@ TEST_F(CharacterTest, TwoDorviasFireUntilTheirPoolsRunOutWithoutOverfillingTheir
         SCOPED_TRACE(testing::Message() << "player " << p + 1);
         EXPECT_EQ(inUse(dorvias[p], DORVIA_BULLET_STRAIGHT), 1024u);
         EXPECT_EQ(inUse(dorvias[p], DORVIA_BULLET_RING), 1024u);
-        EXPECT_EQ(listed(*bulletManagers[p]), 2048u);
-        // Each player's bullets are in its own list only.
-        for (std::uint32_t i = 0; i < bulletManagers[p]->capacity; ++i)
+        // Every bullet listed, each in its own player's list.
+        ASSERT_EQ(bulletManagers[p]->capacity, 2048u);
+        for (std::uint32_t i = 0; i < bulletManagers[p]->capacity; ++i) {
+            ASSERT_NE(bulletManagers[p]->slots[i], nullptr) << "slot " << i;
             EXPECT_EQ(bulletManagers[p]->slots[i]->ownerPose, &poses[p]);
+        }
     }
     std::size_t outOfBullets = 0;
     for (const auto& box : host.win().messageBoxes()) {
