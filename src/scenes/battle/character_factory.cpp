@@ -1,12 +1,33 @@
 #include "scenes/battle/character_factory.h"
 
+#include <new>
+
 #include "app/game_context.h"
-#include "characters/common/character.h"
+#include "characters/dorvia/dorvia_character.h"
+
+namespace {
+
+template <class T>
+Character* setUpNew(const CharacterSetupArgs& args)
+{
+    T* character = new (std::nothrow) T;
+    if (character != nullptr) character->setup(args);
+    return character;
+}
+
+}  // namespace
 
 Character* buildCharacter(std::int32_t id, const CharacterSetupArgs& args)
 {
-    static_cast<void>(args);
-    if (id < CHARACTER_KESTA || id > CHARACTER_FIUNA) return nullptr;
-    // No playable character is built yet: the battle goes back to the select.
-    return nullptr;
+    switch (id) {
+    case CHARACTER_DORVIA:
+        return setUpNew<DorviaCharacter>(args);
+    // Not built yet: Dorvia fights in their place.
+    case CHARACTER_KESTA:
+    case CHARACTER_WENYO:
+    case CHARACTER_FIUNA:
+        return setUpNew<DorviaCharacter>(args);
+    default:
+        return nullptr;
+    }
 }
