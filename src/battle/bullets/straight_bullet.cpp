@@ -1,8 +1,8 @@
 #include "battle/bullets/straight_bullet.h"
 
-int StraightBullet::moveStraight()
+int StraightBullet::moveStraight(std::uint32_t lifetime)
 {
-    if (frameCounter > LIFETIME) finish();
+    if (frameCounter > lifetime) finish();
     ++frameCounter;
     status.x += vx;
     status.z += vz;

@@ -22,8 +22,8 @@ public:
 
     int update() override { return moveStraight(); }
     // One step along the velocity; the step that begins past the lifetime
-    // still moves, and ends the bullet.
-    int moveStraight();
+    // still moves, and ends the bullet. Slower bullets may live longer.
+    int moveStraight(std::uint32_t lifetime = LIFETIME);
 
     float vx = 0;
     float vz = 0;

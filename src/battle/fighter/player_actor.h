@@ -70,6 +70,8 @@ public:
     int updateMotionState();
     // The stagger just taken becomes a light hit, a heavy hit or a knock-down.
     void reactToHit();
+    // This frame's input bits from the fighter's own key binding.
+    void readBinding();
 
     StatusBlock status;
     HudPanel* hud = nullptr;

@@ -18,7 +18,7 @@ int StraightShotBarrage::fire(int)
         polarOffsetF(pose.z, pose.x, pose.facing + lane.side, lane.out, &start.z, &start.x);
         start.y = pose.y + HEIGHT;
         // A velocity along a direction is the travel of a fighter facing it.
-        polarOffsetF(0, 0, pose.facing + lane.turn, -SPEED, &start.vz, &start.vx);
+        polarOffsetF(0, 0, pose.facing + lane.turn, -speed_, &start.vz, &start.vx);
         bullets[i]->init(&start);
     }
     returnUnplacedBullets(*this, laneCount_);

@@ -15,7 +15,8 @@ struct ShotLane {
 };
 
 // The shots of a power level: one straight bullet per lane, all at once,
-// with one shot sound. They end in the frame they were fired.
+// with one shot sound. They end in the frame they were fired. The shots fly
+// at SPEED unless the character's are faster.
 class StraightShotBarrage : public Barrage {
 public:
     static constexpr float HEIGHT = 1.5f;
@@ -28,8 +29,9 @@ public:
 
 protected:
     // Bullets of the kind take StraightBulletParams.
-    StraightShotBarrage(std::uint32_t bulletKind, const ShotLane* lanes, std::uint32_t laneCount)
-        : bulletKind_(bulletKind), lanes_(lanes), laneCount_(laneCount)
+    StraightShotBarrage(std::uint32_t bulletKind, const ShotLane* lanes, std::uint32_t laneCount,
+                        float speed = SPEED)
+        : bulletKind_(bulletKind), lanes_(lanes), laneCount_(laneCount), speed_(speed)
     {
     }
 
@@ -37,4 +39,5 @@ private:
     std::uint32_t bulletKind_;
     const ShotLane* lanes_;
     std::uint32_t laneCount_;
+    float speed_;
 };

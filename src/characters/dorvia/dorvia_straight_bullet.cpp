@@ -1,24 +1,7 @@
 #include "characters/dorvia/dorvia_straight_bullet.h"
 
 #include "battle/billboard_quad.h"
-#include "battle/effects/standard_hit_effect.h"
-#include "characters/dorvia/dorvia_kinds.h"
 #include "media/graphics/draw_list.h"
-
-int DorviaStraightBullet::init(const void* params)
-{
-    if (params == nullptr) return -1;
-    start(*static_cast<const StraightBulletParams*>(params), DORVIA_PLANE_STRAIGHT);
-    stagger = STAGGER;
-    knockback = KNOCKBACK;
-    setDamage(DAMAGE);
-    return 0;
-}
-
-void DorviaStraightBullet::spawnHitEffect(EffectList* effects)
-{
-    spawnStandardHitEffect(effects, status.x, status.y, status.z);
-}
 
 int DorviaStraightBullet::drawSpinning(Bullet& bullet)
 {

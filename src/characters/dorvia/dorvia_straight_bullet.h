@@ -2,12 +2,11 @@
 
 #include <cstdint>
 
-#include "battle/bullets/straight_bullet.h"
+#include "characters/common/plain_straight_bullet.h"
+#include "characters/dorvia/dorvia_kinds.h"
 
 // The shots: a constant velocity for their whole life, the image spinning.
-// Its start is shared by the shots of a later character, which derive from
-// it and draw the plain plane.
-class DorviaStraightBullet : public StraightBullet {
+class DorviaStraightBullet : public PlainStraightBullet {
 public:
     static constexpr std::int32_t DAMAGE = 100;
     static constexpr std::int32_t STAGGER = 100;
@@ -15,11 +14,9 @@ public:
     // Degrees the image turns each time it is drawn.
     static constexpr float SPIN_STEP = 2.0f;
 
-    // Takes a StraightBulletParams; -1 without one.
-    int init(const void* params) override;
+    DorviaStraightBullet() : PlainStraightBullet(DORVIA_PLANE_STRAIGHT, DAMAGE, STAGGER, KNOCKBACK) {}
+
     int draw() override { return drawSpinning(*this); }
-    // The standard burst where it hit.
-    void spawnHitEffect(EffectList* effects) override;
 
     // The bullet's plane at its place, turned a further SPIN_STEP in the
     // plane of the screen, and queued. The turn stays with the plane for the

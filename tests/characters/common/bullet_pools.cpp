@@ -54,6 +54,16 @@ void BulletPools::attachPlanes(std::uint32_t kind, Board* board, float scale)
     }
 }
 
+int BulletPools::updateUntilEmpty(int limit)
+{
+    int updates = 0;
+    while (listed() != 0 && updates < limit) {
+        ++updates;
+        live.updateAll();
+    }
+    return updates;
+}
+
 std::uint32_t BulletPools::listed() const
 {
     std::uint32_t n = 0;

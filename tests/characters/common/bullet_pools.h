@@ -44,15 +44,22 @@ public:
     }
 
     // A bullet of the kind from the pool, initialised and listed as a
-    // barrage does it.
+    // barrage does it; null when the stock has none free.
     template <class T>
     T* fire(std::uint32_t kind, const void* params)
     {
         Bullet* taken = stock.getBullet(kind);
+        if (taken == nullptr) {
+            ADD_FAILURE() << "no bullet of kind " << kind << " left";
+            return nullptr;
+        }
         EXPECT_EQ(taken->init(params), 0);
         live.add(taken);
         return static_cast<T*>(taken);
     }
+
+    // Updates the list until it is empty, at most `limit` times; the updates run.
+    int updateUntilEmpty(int limit);
 
     template <class T>
     T* bullet(std::uint32_t kind, std::uint32_t index) const

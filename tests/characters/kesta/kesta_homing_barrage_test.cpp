@@ -13,7 +13,8 @@
 #include "characters/kesta/kesta_homing_four_barrage.h"
 #include "characters/kesta/kesta_homing_pair_barrage.h"
 #include "characters/kesta/kesta_homing_six_barrage.h"
-#include "barrage_level.h"
+#include "characters/common/barrage_level.h"
+#include "kesta_pools.h"
 
 namespace {
 
@@ -23,9 +24,9 @@ using Level = BarrageLevel<float>;
 std::vector<Level> levels()
 {
     return {
-        {"pair", [](KestaPools& p) { return p.barrage<KestaHomingPairBarrage>(); }, {-45, 45}},
-        {"four", [](KestaPools& p) { return p.barrage<KestaHomingFourBarrage>(); }, {-45, -60, 45, 60}},
-        {"six", [](KestaPools& p) { return p.barrage<KestaHomingSixBarrage>(); }, {-45, -60, -75, 45, 60, 75}},
+        {"pair", [](BulletPools& p) { return p.barrage<KestaHomingPairBarrage>(); }, {-45, 45}},
+        {"four", [](BulletPools& p) { return p.barrage<KestaHomingFourBarrage>(); }, {-45, -60, 45, 60}},
+        {"six", [](BulletPools& p) { return p.barrage<KestaHomingSixBarrage>(); }, {-45, -60, -75, 45, 60, 75}},
     };
 }
 

@@ -4,37 +4,30 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "battle/bullets/launcher.h"
 #include "battle/fighter/battle_sounds.h"
+#include "characters/common/shot_lanes.h"
+#include "characters/common/stock_messages.h"
 #include "characters/kesta/kesta_nine_way_barrage.h"
 #include "characters/kesta/kesta_parallel_shot_barrage.h"
 #include "characters/kesta/kesta_seven_way_barrage.h"
-#include "characters/kesta/kesta_straight_bullet.h"
-#include "barrage_level.h"
-#include "characters/common/stock_messages.h"
+#include "kesta_pools.h"
 
 namespace {
 
-// A shot as the pattern describes it: `out` units from the fighter toward
-// facing + side, flying along facing + turn.
-struct Lane {
-    double side, out, turn;
-};
-
-using Level = BarrageLevel<Lane>;
+using Level = ShotLevel;
 
 std::vector<Level> levels()
 {
     return {
-        {"parallel", [](KestaPools& p) { return p.barrage<KestaParallelShotBarrage>(); },
+        {"parallel", [](BulletPools& p) { return p.barrage<KestaParallelShotBarrage>(); },
          {{90, 1, 0}, {0, 0, 0}, {-90, 1, 0}}},
-        {"seven way", [](KestaPools& p) { return p.barrage<KestaSevenWayBarrage>(); },
+        {"seven way", [](BulletPools& p) { return p.barrage<KestaSevenWayBarrage>(); },
          {{89, 1, -8}, {90, 1, 0}, {89, 1, -16}, {0, 0, 0}, {-89, 1, 16}, {-90, 1, 0}, {-89, 1, 8}}},
-        {"nine way", [](KestaPools& p) { return p.barrage<KestaNineWayBarrage>(); },
+        {"nine way", [](BulletPools& p) { return p.barrage<KestaNineWayBarrage>(); },
          {{89, 1, -8}, {90, 1, 0}, {89, 1, -16}, {89, 1, -24}, {0, 0, 0}, {-89, 1, 24}, {-89, 1, 16},
           {-90, 1, 0}, {-89, 1, 8}}},
     };
@@ -46,28 +39,7 @@ class KestaShotBarrageTest : public BattleSoundsTest {};
 
 TEST_F(KestaShotBarrageTest, EveryLevelPlacesItsShotsBesideTheFighterFlyingOutAlongTheirLanes)
 {
-    const PoseRecord poses[] = {{0, 0, 0, 0}, {5, 2, -3, 90}, {-1, 0, 4, -135}};
-    for (const Level& level : levels()) {
-        for (const PoseRecord& pose : poses) {
-            KestaPools pools;
-            pools.owner = pose;
-            auto barrage = fireOnce(pools, level);
-            for (std::size_t i = 0; i < pools.listed(); ++i) {
-                const Lane& lane = level.entries[i];
-                auto* shot = static_cast<KestaStraightBullet*>(pools.live.slots[i]);
-                ASSERT_EQ(shot, barrage->bullets[i]);
-                const double at = (pose.facing + lane.side) * RADIANS;
-                const double along = (pose.facing + lane.turn) * RADIANS;
-                SCOPED_TRACE(testing::Message() << level.name << " shot " << i << " facing " << pose.facing);
-                EXPECT_NEAR(shot->status.x, pose.x + lane.out * std::sin(at), 1e-5);
-                EXPECT_NEAR(shot->status.z, pose.z + lane.out * std::cos(at), 1e-5);
-                EXPECT_FLOAT_EQ(shot->status.y, pose.y + 1.5f);
-                EXPECT_NEAR(shot->vx, -0.5 * std::sin(along), 1e-6);
-                EXPECT_NEAR(shot->vz, -0.5 * std::cos(along), 1e-6);
-                EXPECT_NE(shot->plane(), nullptr);
-            }
-        }
-    }
+    expectEveryLevelOnItsLanes<KestaPools>(levels(), 0.5);
 }
 
 // At facing 0 the angled shots start at 89 degrees, a hair behind the
@@ -88,16 +60,7 @@ TEST_F(KestaShotBarrageTest, TheAngledShotsStartJustBehindTheParallelOnes)
 // One sound per firing, heard three times, whatever the number of shots.
 TEST_F(KestaShotBarrageTest, AFiringPlaysTheShotSoundOnceRepeatedThreeTimes)
 {
-    for (const Level& level : levels()) {
-        KestaPools pools;
-        auto barrage = level.make(pools);
-        const std::size_t before = host.dmusic().plays().size();
-        barrage->fire(0);
-        const auto plays = host.dmusic().plays();
-        ASSERT_EQ(plays.size(), before + 1) << level.name;
-        EXPECT_EQ(plays.back().segment, theSoundEffectBank().sounds[SE_SHOT].segment);
-        EXPECT_EQ(plays.back().repeats, 2u);
-    }
+    expectOneShotSoundAFiring<KestaPools>(levels(), host);
 }
 
 // The barrage leaves its list at its first update; the launcher then waits

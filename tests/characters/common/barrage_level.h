@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "kesta_pools.h"
+#include "characters/common/bullet_pools.h"
 
 inline constexpr double RADIANS = 3.14159265358979 / 180;
 
@@ -16,14 +16,14 @@ inline constexpr double RADIANS = 3.14159265358979 / 180;
 template <class Entry>
 struct BarrageLevel {
     const char* name;
-    std::function<std::unique_ptr<Barrage>(KestaPools&)> make;
+    std::function<std::unique_ptr<Barrage>(BulletPools&)> make;
     std::vector<Entry> entries;
 };
 
 // The level's barrage on the pools, fired once from the owner's pose; every
 // bullet must be listed, in slot order.
 template <class Entry>
-std::unique_ptr<Barrage> fireOnce(KestaPools& pools, const BarrageLevel<Entry>& level)
+std::unique_ptr<Barrage> fireOnce(BulletPools& pools, const BarrageLevel<Entry>& level)
 {
     auto barrage = level.make(pools);
     EXPECT_EQ(barrage->count, level.entries.size()) << level.name;
