@@ -35,6 +35,7 @@
 #include "characters/kesta/kesta_straight_bullet.h"
 #include "media/graphics/board.h"
 #include "media/graphics/clip_range_table.h"
+#include "media/graphics/draw_list.h"
 #include "media/graphics/model_instance.h"
 #include "media/graphics/motion_table.h"
 #include "media/graphics/texture.h"
@@ -332,4 +333,18 @@ TEST_F(KestaCharacterTest, TheReleaseLeavesHerAsConstructedAndTheListsToTheScene
     std::unique_ptr<Character> other(new KestaCharacter);
     static_cast<KestaCharacter&>(*other).setup(argsFor(1));
     other.reset();
+}
+
+TEST_F(KestaCharacterTest, WithoutHerOrbsModelSheHasNoCompanionAndIsDrawnAlone)
+{
+    useTreeWithout({"01_kesta/magatama.x"});
+    kesta.setup(argsFor(0));
+    auto& actor = static_cast<KestaActor&>(*kesta.actor);
+    EXPECT_NE(kesta.orb.companionInstance, nullptr);
+    EXPECT_EQ(actor.companionModel, nullptr);
+    EXPECT_EQ(actor.placeModel(), 0);
+    DrawList list(8);
+    actor.draw(&list);
+    ASSERT_EQ(list.count, 1);
+    EXPECT_EQ(list.entries[0], kesta.modelInstance.get());
 }
