@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/scene_machine.h"
+#include "characters/kesta/kesta_character.h"
+#include "scenes/battle/battle_scene.h"
 #include "default_keys.h"
 #include "game_run.h"
 #include "scene_name.h"
@@ -91,14 +93,26 @@ TEST(BattleFlow, VsComputerBattleLeftWithBackspaceReturnsToTheSelect)
         if (visit == 1) chooseAgainstTheComputer(script, framesRun, frame);
         if (visit == 2 && framesRun == 2) script.press(DIK_ESCAPE, frame);
     });
+    bool kestaAgainstKesta = false;
+    bool running = false;
     script.on(BATTLE, [&](int, int framesRun, std::uint64_t frame) {
-        if (framesRun == 30) script.press(DIK_BACK, frame);
+        if (framesRun != 30) return;
+        script.press(DIK_BACK, frame);
+        const auto* battle = dynamic_cast<const BattleScene*>(theSceneMachine().current);
+        ASSERT_NE(battle, nullptr);
+        running = battle->manager != nullptr;
+        kestaAgainstKesta = dynamic_cast<const KestaCharacter*>(battle->characters[0]) != nullptr &&
+                            dynamic_cast<const KestaCharacter*>(battle->characters[1]) != nullptr;
     });
     EXPECT_EQ(game.run(), 0);
 
     EXPECT_EQ(script.order(), (std::vector<std::string>{TITLE, NPC_SELECT, BATTLE, NPC_SELECT}));
+    EXPECT_TRUE(running);
+    EXPECT_TRUE(kestaAgainstKesta);
     // One 180 ms pause, when the bout was left.
-    EXPECT_EQ(game.host.log().count("Sleep"), 1u);
+    const auto sleeps = game.host.log().named("Sleep");
+    ASSERT_EQ(sleeps.size(), 1u);
+    EXPECT_EQ(std::get<std::int64_t>(sleeps[0].args[0]), 180);
     // A stream for the title, the select, the battle and the select again:
     // the battle's theme played on until the select replaced it.
     EXPECT_EQ(game.host.log().count("CreateSoundBuffer"), 4u);

@@ -4,6 +4,7 @@
 
 #include "app/game_context.h"
 #include "characters/dorvia/dorvia_character.h"
+#include "characters/kesta/kesta_character.h"
 
 namespace {
 
@@ -20,13 +21,14 @@ Character* setUpNew(const CharacterSetupArgs& args)
 Character* buildCharacter(std::int32_t id, const CharacterSetupArgs& args)
 {
     switch (id) {
+    case CHARACTER_KESTA:
+        return setUpNew<KestaCharacter>(args);
     case CHARACTER_DORVIA:
         return setUpNew<DorviaCharacter>(args);
-    // Not built yet: Dorvia fights in their place.
-    case CHARACTER_KESTA:
+    // Not built yet: Kesta fights in their place.
     case CHARACTER_WENYO:
     case CHARACTER_FIUNA:
-        return setUpNew<DorviaCharacter>(args);
+        return setUpNew<KestaCharacter>(args);
     default:
         return nullptr;
     }
