@@ -1,0 +1,53 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include "media/input/buttons.h"
+#include "platform/input/key_codes.h"
+#include "png_artifact.h"
+#include "real_program.h"
+
+namespace {
+
+int brightness(const std::vector<std::uint8_t>& pixels, int x, int y)
+{
+    const std::size_t i = (static_cast<std::size_t>(y) * 800 + static_cast<std::size_t>(x)) * 4;
+    return pixels[i] + pixels[i + 1] + pixels[i + 2];
+}
+
+double meanBrightness(const std::vector<std::uint8_t>& pixels, int left, int top, int right, int bottom)
+{
+    double sum = 0;
+    int n = 0;
+    for (int y = top; y < bottom; y += 4)
+        for (int x = left; x < right; x += 4) {
+            sum += brightness(pixels, x, y);
+            ++n;
+        }
+    return sum / n;
+}
+
+}  // namespace
+
+// A bout on the real device, left with Backspace: the select comes back at
+// its first step without the battle's fog, player 1's half bright and the
+// computer's dimmed.
+TEST(BattleOnTheRealBackEnd, BackspaceReturnsToAnUnfoggedSelect)
+{
+    const std::string select = "NpcCharacterSelectScene";
+    const RealKey confirm{SDL_SCANCODE_X, 0, BUTTON_MELEE};
+    const RealRun run = runRealProgram(
+        {
+            {"TitleScene", {{SDL_SCANCODE_RETURN, 0, BUTTON_START}}},
+            {select, {confirm}},
+            {select, {confirm}},
+            {select, {confirm}},  // the stage
+            {select, {confirm}},  // the theme
+            {"BattleScene", {{SDL_SCANCODE_BACKSPACE, 0, 0, plat::input::DIK_BACK}}},
+        },
+        select);
+    ASSERT_TRUE(run.captured);
+    savePngArtifact("select_after_battle.png", 800, 600, run.pixels);
+    const double left = meanBrightness(run.pixels, 0, 0, 400, 600);
+    const double right = meanBrightness(run.pixels, 400, 0, 800, 600);
+    EXPECT_GT(left, right * 1.3);
+}
