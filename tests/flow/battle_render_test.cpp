@@ -5,28 +5,7 @@
 #include "platform/input/key_codes.h"
 #include "png_artifact.h"
 #include "real_program.h"
-
-namespace {
-
-int brightness(const std::vector<std::uint8_t>& pixels, int x, int y)
-{
-    const std::size_t i = (static_cast<std::size_t>(y) * 800 + static_cast<std::size_t>(x)) * 4;
-    return pixels[i] + pixels[i + 1] + pixels[i + 2];
-}
-
-double meanBrightness(const std::vector<std::uint8_t>& pixels, int left, int top, int right, int bottom)
-{
-    double sum = 0;
-    int n = 0;
-    for (int y = top; y < bottom; y += 4)
-        for (int x = left; x < right; x += 4) {
-            sum += brightness(pixels, x, y);
-            ++n;
-        }
-    return sum / n;
-}
-
-}  // namespace
+#include "screen_brightness.h"
 
 // A bout on the real device, left with Backspace: the select comes back at
 // its first step without the battle's fog, player 1's half bright and the
