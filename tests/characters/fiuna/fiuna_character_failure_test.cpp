@@ -6,44 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/bullets/launcher.h"
-#include "battle/fighter/action_flag.h"
-#include "battle/fighter/player_actor.h"
-#include "battle/hud/hud_panel.h"
 #include "characters/common/character_fixture.h"
 #include "characters/common/failing_allocation.h"
 #include "characters/fiuna/fiuna_character.h"
 #include "platform/crt/rand.h"
-
-namespace {
-
-// Every launcher she has fires, her lists run and draw, her fighter and
-// HUD draw, as far as they were made.
-void play(FiunaCharacter& c, DrawList& list, BulletManager* bullets, Barragemanager* barrages)
-{
-    for (int frame = 0; frame < 30; ++frame) {
-        if (PlayerActor* actor = c.actor.get()) {
-            for (const LauncherGroup* group : {&actor->shotLaunchers, &actor->specialLaunchers})
-                for (std::uint32_t level = 0; level < group->count; ++level)
-                    if (Launcher* launcher = group->at(level)) {
-                        launcher->countDown();
-                        launcher->launch();
-                    }
-            actor->status.flags.set(ACTION_SPELL_CUTIN);
-            actor->placeModel();
-            actor->draw(&list);
-            if (actor->hud != nullptr) actor->hud->drawPlayerPanel();
-        }
-        if (barrages != nullptr) barrages->updateAll();
-        if (bullets != nullptr) {
-            bullets->drawAll();
-            bullets->updateAll();
-        }
-        list.drawAll();
-    }
-}
-
-}  // namespace
 
 TEST_F(CharacterTest, FiunaWithAnAllocationFailingAnywhereInHerSetUpPlaysAndReleasesWhole)
 {
@@ -71,7 +37,7 @@ TEST_F(CharacterTest, FiunaWithAnAllocationFailingAnywhereInHerSetUpPlaysAndRele
             fiuna.setup(argsFor(0));
             ASSERT_TRUE(failing.failed());
         }
-        play(fiuna, drawList, bulletManagers[0], barragemanagers[0]);
+        playSomeFrames(fiuna, drawList, bulletManagers[0], barragemanagers[0]);
         fiuna.release();
         EXPECT_EQ(fiuna.actor, nullptr);
         EXPECT_EQ(fiuna.bulletPools.items, nullptr);
