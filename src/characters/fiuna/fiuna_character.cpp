@@ -132,14 +132,14 @@ void fillHud(CharacterDescriptor& d)
 FiunaCharacter::FiunaCharacter()
 {
     // Only the two colours of the table: any other variant shows the normal one.
-    descriptor.anyOtherVariantIsAnother = false;
-    fillModel(descriptor);
-    fillFighter(descriptor);
-    fillBullets(descriptor);
-    fillAttacks(descriptor);
-    fillHud(descriptor);
+    data.anyOtherVariantIsAnother = false;
+    fillModel(data);
+    fillFighter(data);
+    fillBullets(data);
+    fillAttacks(data);
+    fillHud(data);
 }
 
-void FiunaCharacter::setup(const CharacterSetupArgs& args) { setupCharacter(*this, descriptor, args); }
+void FiunaCharacter::setup(const CharacterSetupArgs& args) { setupCharacter(*this, data, args); }
 
 void FiunaCharacter::release() { releaseCharacter(*this); }

@@ -5,7 +5,7 @@
 
 // The ice fairy: a plain fighter with fast straight shots and mine fields,
 // and no spell card she can use. Everything her set-up builds comes from
-// the descriptor her constructor fills.
+// the data her constructor fills.
 class FiunaCharacter : public Character {
 public:
     FiunaCharacter();
@@ -16,5 +16,5 @@ public:
 
     // Written only here in the constructor, so a release keeps it and a
     // second set-up builds the same character.
-    CharacterDescriptor descriptor;
+    CharacterDescriptor data;
 };

@@ -14,6 +14,8 @@
 #include "battle/fighter/input_bit.h"
 #include "battle/hud/hud_panel.h"
 #include "characters/common/character_fixture.h"
+#include "characters/common/companion_block.h"
+#include "characters/common/test_descriptors.h"
 #include "characters/fiuna/fiuna_character.h"
 #include "characters/fiuna/fiuna_kinds.h"
 #include "characters/fiuna/fiuna_mine_bullet.h"
@@ -231,12 +233,7 @@ TEST_F(FiunaBoutTest, BothPlayersFireTheirPoolsEmptyWithoutOverfillingTheirLists
     // The battle scene's order at its end: characters first, then lists.
     for (FiunaCharacter& c : players) {
         c.release();
-        EXPECT_EQ(c.actor, nullptr);
-        EXPECT_EQ(c.bulletPools.items, nullptr);
-        EXPECT_EQ(c.planePools.items, nullptr);
-        EXPECT_EQ(c.barrageGroups.items, nullptr);
-        EXPECT_EQ(c.motionTable, nullptr);
-        EXPECT_EQ(c.textures[0], nullptr);
+        EXPECT_TRUE(characterIsEmpty(c, CompanionBlock()));
     }
     freeLists();
 }
@@ -245,15 +242,15 @@ TEST_F(FiunaBoutTest, AReleasedFiunaIsBuiltTheSameByASecondSetUp)
 {
     for (FiunaCharacter& c : players) c.release();
     freeLists();
-    const CharacterDescriptor before = players[0].descriptor;
+    const CharacterDescriptor before = players[0].data;
     forget();
     buildBoth();
     const std::vector<std::string> first = names();
     const std::size_t boxes = host.win().messageBoxes().size();
     for (FiunaCharacter& c : players) c.release();
     freeLists();
-    EXPECT_STREQ(players[0].descriptor.texturePaths[1][0], before.texturePaths[1][0]);
-    EXPECT_EQ(players[0].descriptor.specialCooldowns[2], before.specialCooldowns[2]);
+    EXPECT_STREQ(players[0].data.texturePaths[1][0], before.texturePaths[1][0]);
+    EXPECT_EQ(players[0].data.specialCooldowns[2], before.specialCooldowns[2]);
 
     forget();
     buildBoth();

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "characters/common/character_fixture.h"
+#include "characters/common/companion_block.h"
 #include "characters/common/failing_allocation.h"
+#include "characters/common/test_descriptors.h"
 #include "characters/fiuna/fiuna_character.h"
 #include "platform/crt/rand.h"
 
@@ -39,8 +41,7 @@ TEST_F(CharacterTest, FiunaWithAnAllocationFailingAnywhereInHerSetUpPlaysAndRele
         }
         playSomeFrames(fiuna, drawList, bulletManagers[0], barragemanagers[0]);
         fiuna.release();
-        EXPECT_EQ(fiuna.actor, nullptr);
-        EXPECT_EQ(fiuna.bulletPools.items, nullptr);
+        EXPECT_TRUE(characterIsEmpty(fiuna, CompanionBlock()));
         freeLists();
     }
 }

@@ -77,7 +77,7 @@ bool isA(const Barrage* barrage)
 TEST(FiunaDescriptor, HoldsHerFilesTablesPoolsAndCooldowns)
 {
     const FiunaCharacter fiuna;
-    const CharacterDescriptor& d = fiuna.descriptor;
+    const CharacterDescriptor& d = fiuna.data;
     const char* const textures[2][3] = {{BODY, ITEM, FACE}, {BODY_ANOTHER, ITEM, FACE_ANOTHER}};
     for (int row = 0; row < 2; ++row)
         for (int i = 0; i < 3; ++i) EXPECT_STREQ(d.texturePaths[row][i], textures[row][i]) << row << "," << i;
@@ -140,7 +140,7 @@ TEST(FiunaDescriptor, HoldsHerFilesTablesPoolsAndCooldowns)
 
 TEST_F(FiunaCharacterTest, EveryFileSheNamesIsInTheGeneratedTreeAndLoads)
 {
-    const CharacterDescriptor& d = fiuna.descriptor;
+    const CharacterDescriptor& d = fiuna.data;
     std::vector<const char*> paths = {CIRCLE, d.effectPaths[0], d.effectPaths[1]};
     for (const auto& row : d.texturePaths) paths.insert(paths.end(), std::begin(row), std::end(row));
     paths.insert(paths.end(), std::begin(d.meshPaths), std::end(d.meshPaths));
