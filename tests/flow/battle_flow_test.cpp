@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/scene_machine.h"
+#include "characters/dorvia/dorvia_character.h"
+#include "characters/fiuna/fiuna_character.h"
 #include "characters/kesta/kesta_character.h"
 #include "scenes/battle/battle_scene.h"
 #include "default_keys.h"
@@ -118,6 +120,7 @@ TEST(BattleFlow, VsComputerBattleLeftWithBackspaceReturnsToTheSelect)
     EXPECT_EQ(game.host.log().count("CreateSoundBuffer"), 4u);
 }
 
+// Fiuna for player 1 and Dorvia for player 2, each with their own character.
 TEST(BattleFlow, TwoPlayerBattleLeftWithBackspaceReturnsToTheirSelect)
 {
     GameRun game;
@@ -130,17 +133,27 @@ TEST(BattleFlow, TwoPlayerBattleLeftWithBackspaceReturnsToTheirSelect)
     script.on(VERSUS_SELECT, [&](int visit, int framesRun, std::uint64_t frame) {
         if (visit == 2 && framesRun == 2) script.press(DIK_ESCAPE, frame);
         if (visit != 1 || framesRun != 0) return;
-        script.press(P1.melee, frame + 2);
-        script.press(P2.shot, frame + 2);
-        script.press(P2.melee, frame + 4);  // the stage
-        script.press(P1.melee, frame + 6);  // the theme
+        script.press(P1.right, frame + 2);  // Fiuna
+        script.press(P2.left, frame + 2);   // Dorvia
+        script.press(P1.melee, frame + 4);
+        script.press(P2.shot, frame + 4);
+        script.press(P2.melee, frame + 6);  // the stage
+        script.press(P1.melee, frame + 8);  // the theme
     });
+    bool fiunaAgainstDorvia = false;
     script.on(BATTLE, [&](int, int framesRun, std::uint64_t frame) {
-        if (framesRun == 20) script.press(DIK_BACK, frame);
+        if (framesRun != 20) return;
+        script.press(DIK_BACK, frame);
+        const auto* battle = dynamic_cast<const BattleScene*>(theSceneMachine().current);
+        ASSERT_NE(battle, nullptr);
+        fiunaAgainstDorvia = battle->manager != nullptr &&
+                             dynamic_cast<const FiunaCharacter*>(battle->characters[0]) != nullptr &&
+                             dynamic_cast<const DorviaCharacter*>(battle->characters[1]) != nullptr;
     });
     EXPECT_EQ(game.run(), 0);
 
     EXPECT_EQ(script.order(), (std::vector<std::string>{TITLE, VERSUS_SELECT, BATTLE, VERSUS_SELECT}));
+    EXPECT_TRUE(fiunaAgainstDorvia);
     EXPECT_EQ(game.host.log().count("Sleep"), 1u);
 }
 

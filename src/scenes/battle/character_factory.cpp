@@ -4,6 +4,7 @@
 
 #include "app/game_context.h"
 #include "characters/dorvia/dorvia_character.h"
+#include "characters/fiuna/fiuna_character.h"
 #include "characters/kesta/kesta_character.h"
 
 namespace {
@@ -25,9 +26,10 @@ Character* buildCharacter(std::int32_t id, const CharacterSetupArgs& args)
         return setUpNew<KestaCharacter>(args);
     case CHARACTER_DORVIA:
         return setUpNew<DorviaCharacter>(args);
-    // Not built yet: Kesta fights in their place.
-    case CHARACTER_WENYO:
     case CHARACTER_FIUNA:
+        return setUpNew<FiunaCharacter>(args);
+    // Not built yet: Kesta fights in her place.
+    case CHARACTER_WENYO:
         return setUpNew<KestaCharacter>(args);
     default:
         return nullptr;
