@@ -14,6 +14,7 @@
 #include "media/graphics/draw_list.h"
 #include "media/input/key_binding.h"
 #include "media/input/keyboard.h"
+#include "platform/fake/call_log.h"
 
 inline constexpr const char* DIVIDER_IMAGE = "./material/interface/battle/vs_bar.tga";
 
@@ -30,7 +31,11 @@ public:
         ++updates;
         return 0;
     }
-    int draw() override { return 0; }
+    int draw() override
+    {
+        if (log != nullptr) log->record("Stage.Draw");
+        return 0;
+    }
     void release() override {}
     int setDark(int dark) override
     {
@@ -38,6 +43,8 @@ public:
         return 0;
     }
 
+    // Where its draws are noted among the device's calls, when set.
+    plat::fake::CallLog* log = nullptr;
     int loads = 0;
     int updates = 0;
     std::vector<int> darks;
