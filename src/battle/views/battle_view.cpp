@@ -60,3 +60,9 @@ void drawWorld(GraphicsDevice& graphics, Stage& stage, DrawList& drawables, bool
         drawables.drawAll();
     graphics.setRenderState(plat::gfx::D3DRS_CULLMODE, plat::gfx::D3DCULL_CCW);
 }
+
+void presentFrame(GraphicsDevice& graphics)
+{
+    graphics.endScene();
+    graphics.present(nullptr, nullptr, nullptr, nullptr);
+}

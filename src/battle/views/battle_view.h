@@ -26,3 +26,6 @@ void beginHalfView(GraphicsDevice& graphics, Camera& camera, int half);
 // both faces. `still` draws them without time passing and keeps the list;
 // otherwise their animation advances and the list is emptied.
 void drawWorld(GraphicsDevice& graphics, Stage& stage, DrawList& drawables, bool still);
+
+// Ends the frame's scene and shows it.
+void presentFrame(GraphicsDevice& graphics);

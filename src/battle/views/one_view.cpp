@@ -32,7 +32,6 @@ int NpcBattleManager::draw()
     drawWholeWorld(false);
     advanceFlash();
     drawOneViewPanels();
-    device->endScene();
-    device->present(nullptr, nullptr, nullptr, nullptr);
+    presentFrame(*device);
     return 0;
 }

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "battle/fighter/player_actor.h"
-#include "battle/hud/hud_panel.h"
 #include "battle/manager/npc_battle_manager.h"
 #include "battle/manager/versus_battle_manager.h"
+#include "battle/views/battle_view.h"
 #include "battle/views/bout_outcome.h"
 #include "media/graphics/graphics_device.h"
 #include "media/graphics/image_sprite.h"
@@ -89,8 +89,7 @@ void NpcBattleManager::drawOneViewResult()
         drawResultLine(START_HINT, HINT_X, 440);
         break;
     }
-    device->endScene();
-    device->present(nullptr, nullptr, nullptr, nullptr);
+    presentFrame(*device);
 }
 
 int NpcBattleManager::frame()
@@ -122,8 +121,7 @@ void VersusBattleManager::drawSplitResult()
         drawHalf(half, HalfList::RESORTED);
         drawHalfResult(half);
     }
-    device->endScene();
-    device->present(nullptr, nullptr, nullptr, nullptr);
+    presentFrame(*device);
 }
 
 int VersusBattleManager::frame()

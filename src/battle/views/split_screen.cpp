@@ -53,7 +53,6 @@ int VersusBattleManager::draw()
     drawHalf(1, HalfList::RESORTED_AND_EMPTIED);
     // The next step queues its drawables by player 1's distances.
     updateCamera(0);
-    device->endScene();
-    device->present(nullptr, nullptr, nullptr, nullptr);
+    presentFrame(*device);
     return 0;
 }

@@ -93,10 +93,9 @@ struct TestFighter {
     PlayerActor actor;
 };
 
-// What a battle scene hands its manager, on the fake device.
-class BattleTest : public FakeGraphicsTest {
-protected:
-    BattleTest()
+// Each player's bullet and barrage lists as a battle scene hands them over.
+struct PlayerLists {
+    PlayerLists()
     {
         for (int p = 0; p < 2; ++p) {
             bullets[p].allocate(16);
@@ -105,6 +104,18 @@ protected:
             barrageLists[p] = &barrages[p];
         }
     }
+    PlayerLists(const PlayerLists&) = delete;
+    PlayerLists& operator=(const PlayerLists&) = delete;
+
+    BulletManager bullets[2];
+    Barragemanager barrages[2];
+    BulletManager* bulletLists[2] = {};
+    Barragemanager* barrageLists[2] = {};
+};
+
+// What a battle scene hands its manager, on the fake device.
+class BattleTest : public FakeGraphicsTest, public PlayerLists {
+protected:
 
     int initManager(NpcBattleManager& manager)
     {
@@ -116,10 +127,6 @@ protected:
     DrawList drawList{4096};
     RecordingStage stage;
     PoseRecord poses[2];
-    BulletManager bullets[2];
-    Barragemanager barrages[2];
-    BulletManager* bulletLists[2] = {};
-    Barragemanager* barrageLists[2] = {};
     TestFighter one;
     TestFighter two;
 };

@@ -4,7 +4,6 @@
 // texts and divider of the data tree. Each screen is compared with the
 // battle frame before the knock-out, which shows the same scene.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -13,6 +12,7 @@
 #include "app/game_context.h"
 #include "battle/billboard_quad.h"
 #include "battle/effects/effect_list.h"
+#include "battle/effects/working_folder.h"
 #include "battle/hud/hud_panel.h"
 #include "battle/manager/battle_fixture.h"
 #include "battle/manager/versus_battle_manager.h"
@@ -70,16 +70,9 @@ protected:
         RealGraphicsTest::SetUp();
         if (HasFatalFailure()) return;
         if (!std::filesystem::exists(dataDir() + "/material/bg")) GTEST_SKIP() << "the data tree is not generated";
-        previous = std::filesystem::current_path().string();
-        ASSERT_EQ(chdir(dataDir().c_str()), 0);
+        dataFolder = std::make_unique<WorkingFolder>(dataDir());
         stage.reset(createStage(STAGE_SUMMER));
         ASSERT_NE(stage, nullptr);
-        for (int p = 0; p < 2; ++p) {
-            bullets[p].allocate(16);
-            barrages[p].allocate(4);
-            bulletLists[p] = &bullets[p];
-            barrageLists[p] = &barrages[p];
-        }
         buildPanel(panels[0], "01_kesta");
         buildPanel(panels[1], "02_dorvia");
         one.actor.hud = &panels[0];
@@ -92,7 +85,7 @@ protected:
         manager.reset();
         if (stage != nullptr) stage->release();
         stage.reset();
-        if (!previous.empty()) static_cast<void>(chdir(previous.c_str()));
+        dataFolder.reset();
         RealGraphicsTest::TearDown();
     }
 
@@ -113,7 +106,7 @@ protected:
     {
         manager = std::make_unique<Manager>();
         ASSERT_EQ(manager->init(graphics.get(), &drawList, camera.get(), poses, &one.actor, &two.actor, stage.get(),
-                                DIVIDER_IMAGE, bulletLists, barrageLists),
+                                DIVIDER_IMAGE, lists.bulletLists, lists.barrageLists),
                   0);
     }
     // The stand-ins queued by their distance from the camera, as a step
@@ -147,14 +140,11 @@ protected:
         EXPECT_FALSE(savePngArtifact(png, 800, 600, result).empty());
     }
 
-    std::string previous;
+    std::unique_ptr<WorkingFolder> dataFolder;
     std::unique_ptr<Stage> stage;
     DrawList drawList{4096};
     PoseRecord poses[2];
-    BulletManager bullets[2];
-    Barragemanager barrages[2];
-    BulletManager* bulletLists[2] = {};
-    Barragemanager* barrageLists[2] = {};
+    PlayerLists lists;
     TestFighter one;
     TestFighter two;
     HudPanel panels[2];

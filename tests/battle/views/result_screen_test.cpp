@@ -21,6 +21,32 @@ const std::string HINT = "(デフォルトの場合はEnterキーです)";
 constexpr std::uint8_t KEY_ONE_START = 0x1C;
 constexpr std::uint8_t KEY_TWO_START = 0x9C;
 
+struct OutcomeCase {
+    const char* name;
+    int lifeOne, lifeTwo;
+    std::vector<std::string> oneView, split;
+};
+
+const OutcomeCase OUTCOMES[] = {
+    {"PlayerOneWins",
+     500,
+     0,
+     joined({{"image win 144,50"}, outlinedLine(PROMPT, 55, 300), outlinedLine(HINT, 0, 340)}),
+     joined({{"image win 144,0"}, outlinedLine(PROMPT, 55, 260), {"image lose 144,300"}, outlinedLine(HINT, 0, 300)})},
+    {"PlayerOneLoses",
+     -20,
+     800,
+     joined({{"image lose 144,50"}, outlinedLine(LOSE_PROMPT, 55, 300), outlinedLine(HINT, 0, 340)}),
+     joined(
+         {{"image lose 144,0"}, outlinedLine(LOSE_PROMPT, 55, 260), {"image win 144,300"}, outlinedLine(HINT, 0, 300)})},
+    {"Draw",
+     0,
+     -30,
+     joined({outlinedLine(DRAW_TEXT, 280, 200), outlinedLine(PROMPT, 55, 400), outlinedLine(HINT, 0, 440)}),
+     joined({outlinedLine(DRAW_TEXT, 280, 100), outlinedLine(PROMPT, 55, 260), outlinedLine(DRAW_TEXT, 280, 400),
+             outlinedLine(HINT, 0, 300)})},
+};
+
 template <class Manager>
 class ResultTest : public ViewTest<Manager> {
 protected:
@@ -34,6 +60,30 @@ protected:
     {
         this->one.actor.status.life = lifeOne;
         this->two.actor.status.life = lifeTwo;
+    }
+    // The knock-out frame of each outcome, each on a manager of its own.
+    void expectEachOutcome(std::vector<std::string> OutcomeCase::*shown)
+    {
+        for (const OutcomeCase& c : OUTCOMES) {
+            SCOPED_TRACE(c.name);
+            Manager fresh;
+            {
+                WorkingFolder folder(dataDir());
+                ASSERT_EQ(this->initManager(fresh), 0);
+            }
+            knockOut(c.lifeOne, c.lifeTwo);
+            this->forget();
+            EXPECT_EQ(fresh.frame(), 0);
+            EXPECT_EQ(this->resultTokensOf(fresh), c.*shown);
+        }
+    }
+    // The knock-out with a hit on each bar, then `frames` result frames in all.
+    void showResultFor(int frames)
+    {
+        knockOut(1000, 0);
+        this->panels[1].applyDamage(3000);
+        this->panels[0].applyDamage(1000);
+        for (int frame = 0; frame < frames; ++frame) EXPECT_EQ(this->manager.frame(), 0);
     }
     int count(const std::string& token) const
     {
@@ -106,63 +156,12 @@ TEST_F(SplitResultTest, TheKnockOutFrameShowsEachPlayersOutcomeInItsHalf)
     EXPECT_NEAR(camera.getEye().z, -32.0f, 1e-4f);
 }
 
-struct OutcomeCase {
-    const char* name;
-    int lifeOne, lifeTwo;
-    std::vector<std::string> oneView, split;
-};
-
-const OutcomeCase OUTCOMES[] = {
-    {"PlayerOneWins",
-     500,
-     0,
-     joined({{"image win 144,50"}, outlinedLine(PROMPT, 55, 300), outlinedLine(HINT, 0, 340)}),
-     joined({{"image win 144,0"}, outlinedLine(PROMPT, 55, 260), {"image lose 144,300"}, outlinedLine(HINT, 0, 300)})},
-    {"PlayerOneLoses",
-     -20,
-     800,
-     joined({{"image lose 144,50"}, outlinedLine(LOSE_PROMPT, 55, 300), outlinedLine(HINT, 0, 340)}),
-     joined(
-         {{"image lose 144,0"}, outlinedLine(LOSE_PROMPT, 55, 260), {"image win 144,300"}, outlinedLine(HINT, 0, 300)})},
-    {"Draw",
-     0,
-     -30,
-     joined({outlinedLine(DRAW_TEXT, 280, 200), outlinedLine(PROMPT, 55, 400), outlinedLine(HINT, 0, 440)}),
-     joined({outlinedLine(DRAW_TEXT, 280, 100), outlinedLine(PROMPT, 55, 260), outlinedLine(DRAW_TEXT, 280, 400),
-             outlinedLine(HINT, 0, 300)})},
-};
-
 TEST_F(OneViewResultTest, EachOutcomeShowsItsPictureOrTheDrawTextWithItsLines)
 {
-    for (const OutcomeCase& c : OUTCOMES) {
-        SCOPED_TRACE(c.name);
-        NpcBattleManager fresh;
-        {
-            WorkingFolder folder(dataDir());
-            ASSERT_EQ(initManager(fresh), 0);
-        }
-        knockOut(c.lifeOne, c.lifeTwo);
-        forget();
-        EXPECT_EQ(fresh.frame(), 0);
-        EXPECT_EQ(resultTokensOf(fresh), c.oneView);
-    }
+    expectEachOutcome(&OutcomeCase::oneView);
 }
 
-TEST_F(SplitResultTest, EachOutcomeShowsItsPictureOrTheDrawTextWithItsLines)
-{
-    for (const OutcomeCase& c : OUTCOMES) {
-        SCOPED_TRACE(c.name);
-        VersusBattleManager fresh;
-        {
-            WorkingFolder folder(dataDir());
-            ASSERT_EQ(initManager(fresh), 0);
-        }
-        knockOut(c.lifeOne, c.lifeTwo);
-        forget();
-        EXPECT_EQ(fresh.frame(), 0);
-        EXPECT_EQ(resultTokensOf(fresh), c.split);
-    }
-}
+TEST_F(SplitResultTest, EachOutcomeShowsItsPictureOrTheDrawTextWithItsLines) { expectEachOutcome(&OutcomeCase::split); }
 
 TEST_F(OneViewResultTest, StartOfEitherPlayerEndsTheBoutOnItsPress)
 {
@@ -205,10 +204,7 @@ TEST_F(OneViewResultTest, TheBarsKeepDrainingWhileTheSceneStaysFrozen)
 {
     TracingObject body(host.log(), "body");
     queue(body, 0);
-    knockOut(1000, 0);
-    panels[1].applyDamage(3000);
-    panels[0].applyDamage(1000);
-    for (int frame = 0; frame < 70; ++frame) EXPECT_EQ(manager.frame(), 0);
+    showResultFor(70);
     EXPECT_EQ(panels[1].lifeShown, HUD_LIFE_FULL - 40);
     EXPECT_EQ(panels[0].lifeShown, HUD_LIFE_FULL - 40);
     EXPECT_EQ(count("still body"), 70);
@@ -221,10 +217,7 @@ TEST_F(SplitResultTest, TheBarsKeepDrainingOncePerFrameWhileTheSceneStaysFrozen)
 {
     TracingObject body(host.log(), "body");
     queue(body, 0);
-    knockOut(1000, 0);
-    panels[1].applyDamage(3000);
-    panels[0].applyDamage(1000);
-    for (int frame = 0; frame < 70; ++frame) EXPECT_EQ(manager.frame(), 0);
+    showResultFor(70);
     EXPECT_EQ(panels[1].lifeShown, HUD_LIFE_FULL - 40);
     EXPECT_EQ(panels[0].lifeShown, HUD_LIFE_FULL - 40);
     EXPECT_EQ(count("still body"), 140) << "in both halves";
