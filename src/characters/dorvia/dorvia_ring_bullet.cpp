@@ -1,7 +1,5 @@
 #include "characters/dorvia/dorvia_ring_bullet.h"
 
-#include "battle/effects/standard_hit_effect.h"
-#include "battle/fighter/pose_record.h"
 #include "characters/common/orbit_bullet_params.h"
 #include "characters/common/plane_colour.h"
 #include "characters/dorvia/dorvia_kinds.h"
@@ -11,19 +9,10 @@
 int DorviaRingBullet::init(const void* params)
 {
     if (params == nullptr) return -1;
-    const auto& start = *static_cast<const OrbitBulletParams*>(params);
-    takePlane(DORVIA_PLANE_RING);
-    angle = start.angle;
-    angleStep = start.angleStep;
-    radius = start.radius;
-    if (ownerPose != nullptr) status.y = ownerPose->y + HEIGHT;
-    // Already on its ring, so that a bullet back from the pool is never
-    // drawn or hit at the place its last flight ended.
-    placeOnRing();
+    start(*static_cast<const OrbitBulletParams*>(params), DORVIA_PLANE_RING);
     stagger = STAGGER;
     knockback = KNOCKBACK;
     setDamage(DAMAGE);
-    frameCounter = 0;
     return 0;
 }
 
@@ -48,14 +37,3 @@ int DorviaRingBullet::update()
 }
 
 int DorviaRingBullet::draw() { return DorviaStraightBullet::drawSpinning(*this); }
-
-void DorviaRingBullet::spawnHitEffect(EffectList* effects)
-{
-    spawnStandardHitEffect(effects, status.x, status.y, status.z);
-}
-
-void DorviaRingBullet::placeOnRing()
-{
-    if (ownerPose == nullptr) return;
-    polarOffsetF(ownerPose->z, ownerPose->x, angle, radius, &status.z, &status.x);
-}

@@ -2,17 +2,16 @@
 
 #include <cstdint>
 
-#include "battle/bullets/bullet.h"
+#include "characters/common/orbit_bullet.h"
 
 // The specials: a bullet that circles its owner while it fades in, then
 // leaves the ring along its angle. The inner ring curves one way, the
 // middle ring the other, the outer ring flies straight.
-class DorviaRingBullet : public Bullet {
+class DorviaRingBullet : public OrbitBullet {
 public:
     static constexpr std::int32_t DAMAGE = 300;
     static constexpr std::int32_t STAGGER = 100;
     static constexpr float KNOCKBACK = 0.05f;
-    static constexpr float HEIGHT = 1.5f;
     // Updates spent circling the owner.
     static constexpr std::uint32_t ORBIT_FRAMES = 30;
     // The last update a ring bullet may begin still flying.
@@ -30,15 +29,4 @@ public:
     int init(const void* params) override;
     int update() override;
     int draw() override;
-    // The standard burst where it hit.
-    void spawnHitEffect(EffectList* effects) override;
-
-    float angle = 0;      // degrees
-    float angleStep = 0;  // degrees per frame while circling
-    float radius = 0;
-    std::uint32_t frameCounter = 0;  // updates so far
-
-private:
-    // On the circle at the current angle, around where the owner stands now.
-    void placeOnRing();
 };

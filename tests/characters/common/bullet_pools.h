@@ -84,3 +84,11 @@ public:
     BulletManager live;
     Barragemanager running;
 };
+
+// A barrage of the class on the pools, as the base: the maker of a row in
+// a table of power levels.
+template <class B>
+std::unique_ptr<Barrage> makeBarrage(BulletPools& pools)
+{
+    return pools.barrage<B>();
+}

@@ -33,16 +33,6 @@ bool PatternRenderTest::loadImages(BulletPools& pools, const std::vector<BulletI
     return true;
 }
 
-void PatternRenderTest::run(BulletPools& pools, Launcher& launcher, int frames, int pressEvery)
-{
-    for (int frame = 0; frame < frames; ++frame) {
-        launcher.countDown();
-        if (frame % pressEvery == 0) launcher.launch();
-        pools.running.updateAll();
-        pools.live.updateAll();
-    }
-}
-
 std::pair<int, int> PatternRenderTest::drawAndKeep(BulletPools& pools, const char* name)
 {
     graphics->beginScene();

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "battle/bullets/launcher.h"
 #include "characters/common/bullet_pools.h"
+#include "characters/common/launcher_frames.h"
 #include "media/graphics/board.h"
 #include "media/graphics/texture.h"
 #include "media/graphics/texture_region.h"
@@ -29,10 +29,6 @@ protected:
     // The planes of kind k draw with images[k], on camera-facing boards as
     // the set-up makes them. False when the data tree is not generated.
     bool loadImages(BulletPools& pools, const std::vector<BulletImage>& images);
-
-    // Frames of the battle as far as one player's patterns go: the launcher
-    // is pressed every `pressEvery` frames, then barrages and bullets run.
-    static void run(BulletPools& pools, Launcher& launcher, int frames, int pressEvery);
 
     // Draws what is listed and keeps the picture; the number of lit pixels
     // in the left and the right half.

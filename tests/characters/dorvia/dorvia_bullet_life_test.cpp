@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "characters/common/bullet_life.h"
 #include "characters/common/orbit_bullet_params.h"
 #include "characters/dorvia/dorvia_ring_bullet.h"
 #include "characters/dorvia/dorvia_straight_bullet.h"
@@ -45,20 +46,10 @@ TEST(DorviaBulletLifeTest, EachKindIsListedForItsWholeLifeAndDrawnOnlyWithAPlane
             EXPECT_EQ(bullet->status.graphicKind, GRAPHIC_NONE);
         }
         pools.live.add(bullet);
-        int updates = 0;
-        int draws = 0;
-        bool hitAll = true;
-        while (pools.listed() != 0 && updates < 1000) {
-            ++updates;
-            pools.live.updateAll();
-            pools.live.drawAll();
-            draws += pools.drawList.count;
-            pools.drawList.clear();
-            hitAll = hitAll && bullet->hitTest(bullet->status.x, 0, bullet->status.z, 0.5f, 1.5f);
-        }
-        EXPECT_EQ(updates, c.updates);
-        EXPECT_EQ(draws, c.draws);
-        EXPECT_TRUE(hitAll);
+        const BulletLife life = followUntilDelisted(pools, *bullet);
+        EXPECT_EQ(life.updates, c.updates);
+        EXPECT_EQ(life.draws, c.draws);
+        EXPECT_TRUE(life.hitEveryFrame);
         EXPECT_EQ(bullet->inUse, 0);
         EXPECT_EQ(bullet->plane(), nullptr);
         EXPECT_EQ(pools.planesInUse(DORVIA_PLANE_STRAIGHT) + pools.planesInUse(DORVIA_PLANE_RING), 0u);

@@ -3,13 +3,13 @@
 // firing, and a firing short of ring bullets.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "battle/bullets/launcher.h"
 #include "battle/fighter/battle_sounds.h"
+#include "characters/common/launcher_frames.h"
+#include "characters/common/ring_starts.h"
 #include "characters/common/stock_messages.h"
 #include "characters/dorvia/dorvia_one_ring_barrage.h"
 #include "characters/dorvia/dorvia_ring_bullet.h"
@@ -19,31 +19,17 @@
 
 namespace {
 
-constexpr double RADIANS = 3.14159265358979 / 180;
-
 struct Level {
     const char* name;
-    std::unique_ptr<Barrage> (*make)(DorviaPools&);
+    std::unique_ptr<Barrage> (*make)(BulletPools&);
     std::uint32_t rings;
 };
 
-template <class B>
-std::unique_ptr<Barrage> make(DorviaPools& pools)
-{
-    return pools.barrage<B>();
-}
-
 const Level LEVELS[] = {
-    {"one ring", make<DorviaOneRingBarrage>, 1},
-    {"two rings", make<DorviaTwoRingBarrage>, 2},
-    {"three rings", make<DorviaThreeRingBarrage>, 3},
+    {"one ring", makeBarrage<DorviaOneRingBarrage>, 1},
+    {"two rings", makeBarrage<DorviaTwoRingBarrage>, 2},
+    {"three rings", makeBarrage<DorviaThreeRingBarrage>, 3},
 };
-
-// Per ring: the start off i x 36 + facing, the step and the radius.
-struct Ring {
-    float offset, step, radius;
-};
-const Ring RINGS[3] = {{0, 4, 2.0f}, {18, -4, 3.0f}, {0, 4, 4.0f}};
 
 DorviaRingBullet* ring(const Barrage& barrage, std::uint32_t i)
 {
@@ -58,31 +44,18 @@ class DorviaRingBarrageTest : public BattleSoundsTest {};
 TEST_F(DorviaRingBarrageTest, EveryLevelOpensItsRingsOfTenAroundTheFighter)
 {
     for (const Level& level : LEVELS) {
+        SCOPED_TRACE(level.name);
         DorviaPools pools;
         pools.owner = {3, 1, -2, 30};
         auto barrage = level.make(pools);
         played();
-        ASSERT_EQ(barrage->count, 10 * level.rings) << level.name;
-        ASSERT_EQ(barrage->fire(0), 0) << level.name;
-        ASSERT_EQ(pools.listed(), 10 * level.rings) << level.name;
+        ASSERT_EQ(barrage->count, 10 * level.rings);
+        ASSERT_EQ(barrage->fire(0), 0);
+        ASSERT_EQ(pools.listed(), 10 * level.rings);
         EXPECT_EQ(barrage->endDelay, 20u);
-        EXPECT_TRUE(played().empty()) << level.name;
-        for (std::uint32_t i = 0; i < barrage->count; ++i) {
-            SCOPED_TRACE(testing::Message() << level.name << " bullet " << i);
-            const Ring& r = RINGS[i / 10];
-            DorviaRingBullet* bullet = ring(*barrage, i);
-            ASSERT_EQ(pools.live.slots[i], bullet);
-            const float angle = static_cast<float>(i % 10) * 36 + 30 + r.offset;
-            EXPECT_FLOAT_EQ(bullet->angle, angle);
-            EXPECT_FLOAT_EQ(bullet->angleStep, r.step);
-            EXPECT_FLOAT_EQ(bullet->radius, r.radius);
-            EXPECT_FLOAT_EQ(bullet->status.y, 2.5f);
-            EXPECT_NEAR(bullet->status.x, 3 + r.radius * std::sin(angle * RADIANS), 1e-4);
-            EXPECT_NEAR(bullet->status.z, -2 + r.radius * std::cos(angle * RADIANS), 1e-4);
-            EXPECT_EQ(bullet->frameCounter, 0u);
-            EXPECT_EQ(bullet->damage(), 300);
-            EXPECT_NE(bullet->plane(), nullptr);
-        }
+        EXPECT_TRUE(played().empty());
+        expectRingsOpened(pools, *barrage, 4);
+        EXPECT_EQ(barrage->bullets[0]->damage(), 300);
     }
 }
 
@@ -115,20 +88,15 @@ TEST_F(DorviaRingBarrageTest, TheSpecialSoundPlaysAtTheTwentyFirstUpdateAndTheCo
     auto barrage = pools.barrage<DorviaThreeRingBarrage>();
     Launcher launcher;
     launcher.setup(&pools.running, 50, barrage.get());
-    std::vector<int> fired;
     std::vector<int> closed;
     played();
-    for (int frame = 0; frame < 60; ++frame) {
-        launcher.countDown();
-        if (launcher.launch() == 0) fired.push_back(frame);
-        pools.running.updateAll();
-        pools.live.updateAll();
+    const auto fired = runLauncher(pools, launcher, 60, 1, [&](int frame) {
         for (int effect : played()) {
             EXPECT_EQ(effect, SE_SPECIAL);
             closed.push_back(frame);
         }
         EXPECT_EQ(barrage->active != 0, frame < 20 || frame >= 50) << frame;
-    }
+    });
     EXPECT_EQ(fired, (std::vector<int>{0, 50}));
     EXPECT_EQ(closed, std::vector<int>{20});
 }

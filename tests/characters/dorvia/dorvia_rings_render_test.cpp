@@ -33,7 +33,7 @@ TEST_F(DorviaRingsRender, ThreeRingsFadeInAroundTheFighter)
     auto rings = pools.barrage<DorviaThreeRingBarrage>();
     Launcher launcher;
     launcher.setup(&pools.running, 50, rings.get());
-    run(pools, launcher, 20, 1000);
+    runLauncher(pools, launcher, 20, 1000);
     ASSERT_EQ(pools.listed(), 30u);
     EXPECT_FLOAT_EQ(pools.bullet<DorviaRingBullet>(DORVIA_BULLET_RING, 0)->plane()->material.diffuse.a, 0.66f);
     const auto [left, right] = drawAndKeep(pools, "dorvia_rings_fading_in.png");
@@ -55,7 +55,7 @@ TEST_F(DorviaRingsRender, TheRingsSpreadOutwardsUnderTheShots)
     ASSERT_EQ(special.launch(), 0);
     Launcher shot;
     shot.setup(&pools.running, 10, shots.get());
-    run(pools, shot, 45, 1);
+    runLauncher(pools, shot, 45, 1);
     EXPECT_EQ(pools.listed(), 30u + 5 * 10);
     const auto [left, right] = drawAndKeep(pools, "dorvia_rings_leaving.png");
     EXPECT_GT(left, 1000);

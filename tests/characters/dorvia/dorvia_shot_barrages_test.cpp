@@ -8,6 +8,7 @@
 
 #include "battle/bullets/launcher.h"
 #include "battle/fighter/battle_sounds.h"
+#include "characters/common/launcher_frames.h"
 #include "characters/dorvia/dorvia_seven_shot_barrage.h"
 #include "characters/dorvia/dorvia_straight_bullet.h"
 #include "characters/dorvia/dorvia_ten_shot_barrage.h"
@@ -27,26 +28,20 @@ const Shot FAN[3] = {{0, 0.5f, -FAN_VX, FAN_VZ}, {0, 0.5f, 0, -0.5f}, {0, 0.5f, 
 
 struct Level {
     const char* name;
-    std::unique_ptr<Barrage> (*make)(DorviaPools&);
+    std::unique_ptr<Barrage> (*make)(BulletPools&);
     std::vector<Shot> shots;
 };
-
-template <class B>
-std::unique_ptr<Barrage> make(DorviaPools& pools)
-{
-    return pools.barrage<B>();
-}
 
 const std::vector<Level>& levels()
 {
     static const std::vector<Level> all = {
-        {"three way", make<DorviaThreeWayBarrage>, {FAN[0], FAN[1], FAN[2]}},
+        {"three way", makeBarrage<DorviaThreeWayBarrage>, {FAN[0], FAN[1], FAN[2]}},
         {"seven shot",
-         make<DorviaSevenShotBarrage>,
+         makeBarrage<DorviaSevenShotBarrage>,
          {{2, 3.4641f, 0, -0.5f}, {1, 1.7321f, 0, -0.5f}, FAN[0], FAN[1], FAN[2], {-1, 1.7321f, 0, -0.5f},
           {-2, 3.4641f, 0, -0.5f}}},
         {"ten shot",
-         make<DorviaTenShotBarrage>,
+         makeBarrage<DorviaTenShotBarrage>,
          {{3, 5.1962f, 0, -0.5f}, {2, 3.4641f, 0, -0.5f}, {1, 1.7321f, 0, -0.5f}, FAN[0], FAN[1],
           {0, 2.5f, 0, -0.5f}, FAN[2], {-1, 1.7321f, 0, -0.5f}, {-2, 3.4641f, 0, -0.5f},
           {-3, 5.1962f, 0, -0.5f}}},
@@ -122,15 +117,10 @@ TEST_F(DorviaShotBarrageTest, ALaunchedShotEndsAtItsFirstUpdateAndFiresAgainAfte
     auto barrage = pools.barrage<DorviaTenShotBarrage>();
     Launcher launcher;
     launcher.setup(&pools.running, 10, barrage.get());
-    std::vector<int> fired;
-    for (int frame = 0; frame < 21; ++frame) {
-        launcher.countDown();
-        if (launcher.launch() == 0) fired.push_back(frame);
-        pools.running.updateAll();
+    const auto fired = runLauncher(pools, launcher, 21, 1, [&](int) {
         EXPECT_EQ(pools.running.slots[0], nullptr);
         EXPECT_EQ(barrage->active, 0);
-        pools.live.updateAll();
-    }
+    });
     EXPECT_EQ(fired, (std::vector<int>{0, 10, 20}));
     EXPECT_EQ(pools.listed(), 30u);
     EXPECT_EQ(pools.planesInUse(DORVIA_PLANE_STRAIGHT), 30u);

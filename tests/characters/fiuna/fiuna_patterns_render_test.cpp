@@ -35,7 +35,7 @@ TEST_F(FiunaPatternsRender, SixtyMinesLieFullyShownAroundTheFighter)
     Launcher launcher;
     launcher.setup(&pools.running, 180, field.get());
     plat::crt::srand(1);
-    run(pools, launcher, 45, 1000);
+    runLauncher(pools, launcher, 45, 1000);
     ASSERT_EQ(pools.listed(), 60u);
     for (std::uint32_t i = 0; i < 60; ++i) {
         const auto* mine = pools.bullet<FiunaMineBullet>(FIUNA_BULLET_MINE, i);
@@ -56,7 +56,7 @@ TEST_F(FiunaPatternsRender, SevenShotVolleysFlyAheadOfTheFighter)
     auto shots = pools.barrage<FiunaSevenShotBarrage>();
     Launcher launcher;
     launcher.setup(&pools.running, 10, shots.get());
-    run(pools, launcher, 41, 1);
+    runLauncher(pools, launcher, 41, 1);
     ASSERT_EQ(pools.listed(), 5u * 7);
     const auto [left, right] = drawAndKeep(pools, "fiuna_shots.png");
     EXPECT_GT(left, 300);

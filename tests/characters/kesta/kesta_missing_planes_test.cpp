@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/common/bullet_life.h"
 #include "characters/kesta/kesta_homing_bullet.h"
 #include "characters/kesta/kesta_rising_bullet.h"
 #include "characters/kesta/kesta_straight_bullet.h"
@@ -59,14 +60,9 @@ TEST_F(KestaMissingPlanesTest, EveryKindWithoutItsPlaneFliesItsLifeDrawingNothin
         EXPECT_EQ(bullet->plane(), nullptr);
         EXPECT_EQ(bullet->status.graphicKind, GRAPHIC_NONE);
         pools.live.add(bullet);
-        int update = 0;
-        while (pools.listed() != 0 && update < 1000) {
-            ++update;
-            pools.live.updateAll();
-            pools.live.drawAll();
-            EXPECT_EQ(pools.drawList.count, 0);
-        }
-        EXPECT_EQ(update, c.lifetime) << c.kind;
+        const BulletLife life = followUntilDelisted(pools, *bullet);
+        EXPECT_EQ(life.draws, 0) << c.kind;
+        EXPECT_EQ(life.updates, c.lifetime) << c.kind;
         EXPECT_TRUE(bullet->hitTest(bullet->status.x, bullet->status.y, bullet->status.z, 0.5f, 1.5f))
             << "a bullet without its plane still hits";
     }

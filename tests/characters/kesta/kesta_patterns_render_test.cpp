@@ -45,7 +45,7 @@ TEST_F(KestaPatternsRender, NineWayShotsAndSixHomingBulletsFanOutAheadOfTheFight
     Launcher specialLauncher;
     specialLauncher.setup(&pools.running, 180, specials.get());
     ASSERT_EQ(specialLauncher.launch(), 0);
-    run(pools, shotLauncher, 50, 1);
+    runLauncher(pools, shotLauncher, 50, 1);
     EXPECT_EQ(pools.listed(), 4u * 9 + 6);
     const auto [left, right] = drawAndKeep(pools, "kesta_shots.png");
     EXPECT_GT(left, 1000);
@@ -62,7 +62,7 @@ TEST_F(KestaPatternsRender, TheSpellCardsPillarFieldRisesAheadOfTheFighter)
     Launcher launcher;
     launcher.setup(&pools.running, 60, field.get());
     plat::crt::srand(1);
-    run(pools, launcher, 200, 1000);
+    runLauncher(pools, launcher, 200, 1000);
     EXPECT_EQ(pools.listed(), 130u);
     const auto [left, right] = drawAndKeep(pools, "kesta_pillar_field.png");
     EXPECT_GT(left + right, 2000);

@@ -1,0 +1,15 @@
+#include "characters/common/launcher_frames.h"
+
+std::vector<int> runLauncher(BulletPools& pools, Launcher& launcher, int frames, int pressEvery,
+                             const std::function<void(int frame)>& afterFrame)
+{
+    std::vector<int> fired;
+    for (int frame = 0; frame < frames; ++frame) {
+        launcher.countDown();
+        if (frame % pressEvery == 0 && launcher.launch() == 0) fired.push_back(frame);
+        pools.running.updateAll();
+        pools.live.updateAll();
+        if (afterFrame) afterFrame(frame);
+    }
+    return fired;
+}

@@ -1,0 +1,272 @@
+// Dorvia built on the fake back end from the generated data tree: the files
+// each colour loads, her motions, fighter numbers, pools, attacks and HUD.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "app/game_context.h"
+#include "battle/bullets/barrage.h"
+#include "battle/bullets/bullet_graphic_stock.h"
+#include "battle/bullets/bullet_stock.h"
+#include "battle/bullets/launcher.h"
+#include "battle/fighter/action_flag.h"
+#include "battle/fighter/input_bit.h"
+#include "battle/hud/hud_panel.h"
+#include "characters/common/character_fixture.h"
+#include "characters/dorvia/dorvia_character.h"
+#include "characters/dorvia/dorvia_one_ring_barrage.h"
+#include "characters/dorvia/dorvia_ring_bullet.h"
+#include "characters/dorvia/dorvia_seven_shot_barrage.h"
+#include "characters/dorvia/dorvia_straight_bullet.h"
+#include "characters/dorvia/dorvia_ten_shot_barrage.h"
+#include "characters/dorvia/dorvia_three_ring_barrage.h"
+#include "characters/dorvia/dorvia_three_way_barrage.h"
+#include "characters/dorvia/dorvia_two_ring_barrage.h"
+#include "media/graphics/clip_range_table.h"
+#include "media/graphics/model_instance.h"
+#include "media/graphics/motion_table.h"
+#include "media/graphics/texture.h"
+#include "media/graphics/texture_list.h"
+#include "media/graphics/texture_region.h"
+#include "media/graphics/x_model.h"
+#include "platform/fs/path_lookup.h"
+
+#define DORVIA ".\\material\\character\\02_dorvia\\"
+
+namespace {
+
+const std::vector<std::string> NORMAL = {DORVIA "dorvia_body.tga", DORVIA "dorvia_face.tga", DORVIA "houki.tga"};
+const std::vector<std::string> ANOTHER = {DORVIA "dorvia_body_another.tga", DORVIA "dorvia_face_another.tga",
+                                          DORVIA "houki_another.tga"};
+
+// Every file the character's data names.
+std::vector<const char*> namedFiles(const CharacterDescriptor& d)
+{
+    std::vector<const char*> files;
+    for (const auto& row : d.texturePaths) files.insert(files.end(), std::begin(row), std::end(row));
+    files.insert(files.end(), std::begin(d.meshPaths), std::end(d.meshPaths));
+    files.push_back(d.circlePath);
+    for (std::int32_t k = 0; k < d.planeKindCount; ++k) files.push_back(d.effectPaths[k]);
+    files.insert(files.end(), std::begin(d.hudImagePaths), std::end(d.hudImagePaths));
+    return files;
+}
+
+}  // namespace
+
+TEST_F(CharacterTest, DorviasColourVariantsLoadBodyFaceAndBroomOfTheirRow)
+{
+    const struct {
+        ColourVariant variant;
+        const std::vector<std::string>& files;
+    } cases[] = {{0, NORMAL}, {1, ANOTHER}, {2, ANOTHER}, {-1, ANOTHER}};
+    for (const auto& v : cases) {
+        SCOPED_TRACE(testing::Message() << "variant " << v.variant);
+        DorviaCharacter dorvia;
+        forget();
+        dorvia.setup(argsFor(0, v.variant));
+        std::vector<std::string> expected = v.files;
+        // Then the circle, the two bullet images and the five HUD images,
+        // whatever the colour.
+        for (const char* rest :
+             {"./material/character/02_dorvia/02_eff_houjin.tga", DORVIA "02_eff_01.tga", DORVIA "02_eff_02.tga",
+              DORVIA "if_name.tga", DORVIA "if_spell_0.tga", DORVIA "if_spell_1.tga", DORVIA "if_spell_2.tga",
+              DORVIA "if_spell_3.tga"})
+            expected.push_back(rest);
+        EXPECT_EQ(texturesLoaded(), expected);
+        for (std::uint32_t i = 0; i < CHARACTER_TEXTURE_COUNT; ++i) {
+            ASSERT_NE(dorvia.textures[i], nullptr);
+            EXPECT_NE(dorvia.textures[i]->getTexture(), nullptr) << v.files[i];
+        }
+        dorvia.release();
+        freeLists();
+    }
+}
+
+TEST_F(CharacterTest, EveryFileDorviaNamesIsInTheDataTree)
+{
+    const DorviaCharacter dorvia;
+    for (const char* file : namedFiles(dorvia.data)) {
+        ASSERT_NE(file, nullptr);
+        EXPECT_TRUE(std::filesystem::is_regular_file(plat::fs::normalizeSeparators(file))) << file;
+    }
+}
+
+// Each mesh shows the three textures in its own material order.
+TEST_F(CharacterTest, DorviasMeshesShowHerTexturesInTheirOwnMaterialOrder)
+{
+    DorviaCharacter dorvia;
+    dorvia.setup(argsFor(0));
+    enum { BODY, FACE, BROOM };
+    const int map[CHARACTER_MESH_COUNT][3] = {{BODY, FACE, BROOM},  {BROOM, BODY, FACE}, {BROOM, BODY, FACE},
+                                              {BROOM, BODY, FACE},  {FACE, BODY, BROOM}, {FACE, BODY, BROOM}};
+    for (std::uint32_t m = 0; m < CHARACTER_MESH_COUNT; ++m) {
+        SCOPED_TRACE(testing::Message() << "mesh " << m);
+        const TextureList* list = dorvia.materialLists[m].get();
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->count, 3u);
+        for (int j = 0; j < 3; ++j) EXPECT_EQ(list->slots[j], dorvia.textures[map[m][j]].get()) << "slot " << j;
+        ASSERT_NE(dorvia.models[m], nullptr);
+        EXPECT_NE(dorvia.models[m]->rootFrame, nullptr) << "the mesh file did not load";
+        EXPECT_EQ(dorvia.models[m]->clipTable, dorvia.clipTables[m].get());
+    }
+}
+
+// Every motion's mesh, frames and play count; the walk loop starts on
+// frame 10 and the knock-down ends on 99.
+TEST_F(CharacterTest, DorviasMotionsPlayTheirMeshesFrameRanges)
+{
+    DorviaCharacter dorvia;
+    dorvia.setup(argsFor(0));
+    const struct {
+        Motion motion;
+        CharacterMesh mesh;
+        int clip, start, end, playCount;
+    } motions[] = {
+        {MOTION_IDLE, MESH_IDLE, 0, 0, 60, 0},           {MOTION_WALK_START, MESH_MOVE, 0, 0, 9, 1},
+        {MOTION_WALK, MESH_MOVE, 1, 10, 50, 0},          {MOTION_WALK_STOP, MESH_MOVE, 2, 51, 60, 1},
+        {MOTION_SPECIAL, MESH_ATTACK_A, 0, 0, 40, 1},    {MOTION_HIT_LIGHT, MESH_DAMAGE, 0, 0, 10, 1},
+        {MOTION_HIT_HEAVY, MESH_DAMAGE, 1, 11, 40, 1},   {MOTION_KNOCKDOWN, MESH_DAMAGE, 2, 41, 99, 1},
+        {MOTION_MELEE1, MESH_ATTACK_S, 0, 0, 15, 1},     {MOTION_MELEE2, MESH_ATTACK_S, 1, 16, 30, 1},
+        {MOTION_MELEE3, MESH_ATTACK_S, 2, 31, 60, 1},    {MOTION_SPELL, MESH_SPELL, 0, 0, 90, 0},
+    };
+    const MotionTable* table = dorvia.motionTable.get();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->count, static_cast<std::uint32_t>(MOTION_COUNT));
+    EXPECT_EQ(table->current, 0);
+    for (const auto& m : motions) {
+        SCOPED_TRACE(testing::Message() << "motion " << m.motion);
+        EXPECT_EQ(table->models[m.motion], dorvia.models[m.mesh].get());
+        EXPECT_EQ(table->clips[m.motion], m.clip);
+        const ClipRangeTable* clips = dorvia.clipTables[m.mesh].get();
+        ASSERT_NE(clips, nullptr);
+        ASSERT_TRUE(clips->hasClip(m.clip));
+        EXPECT_DOUBLE_EQ(clips->timeUnit, 0.008);
+        EXPECT_DOUBLE_EQ(clips->startTimes[m.clip], m.start * 0.008);
+        EXPECT_DOUBLE_EQ(clips->endTimes[m.clip], m.end * 0.008);
+        EXPECT_EQ(clips->playCounts[m.clip], m.playCount);
+    }
+    for (CharacterMesh mesh : {MESH_IDLE, MESH_ATTACK_A, MESH_SPELL}) EXPECT_EQ(dorvia.clipTables[mesh]->count, 1);
+    for (CharacterMesh mesh : {MESH_MOVE, MESH_DAMAGE, MESH_ATTACK_S}) EXPECT_EQ(dorvia.clipTables[mesh]->count, 3);
+}
+
+TEST_F(CharacterTest, DorviaIsAPlainFighterWithHerOwnNumbersAndCircle)
+{
+    DorviaCharacter dorvia;
+    dorvia.setup(argsFor(0));
+    const PlayerActor* actor = dorvia.actor.get();
+    ASSERT_NE(actor, nullptr);
+    EXPECT_EQ(typeid(*actor), typeid(PlayerActor));
+    EXPECT_EQ(actor->binding, &keys[0]);
+    EXPECT_EQ(actor->status.graphic, static_cast<Object3D*>(dorvia.modelInstance.get()));
+    EXPECT_EQ(actor->status.graphicKind, GRAPHIC_MODEL);
+    EXPECT_FLOAT_EQ(actor->status.speed, 0.3f);
+    EXPECT_FLOAT_EQ(actor->status.turnSpeed, 0.7f);
+    EXPECT_FLOAT_EQ(actor->slowSpeed, 0.15f);
+    EXPECT_FLOAT_EQ(actor->dashSpeed, 0.6f);
+    EXPECT_FLOAT_EQ(actor->status.halfSize, 0.5f);
+    EXPECT_FLOAT_EQ(actor->status.height, 1.5f);
+    EXPECT_EQ(actor->status.life, 10000);
+    EXPECT_EQ(actor->status.power, 450);
+    ASSERT_NE(actor->circleRegion, nullptr);
+    EXPECT_FLOAT_EQ(actor->circleRegion->getWidth(), 1024);
+    EXPECT_FLOAT_EQ(actor->circleRegion->getHeight(), 1024);
+    for (const auto& quad : actor->circleQuads) EXPECT_NE(quad, nullptr);
+}
+
+// Shots take straight bullets, specials ring bullets; 2048 bullet slots for
+// the two pools of 1024 and a slot for each of the six barrages.
+TEST_F(CharacterTest, DorviasPoolsAndAttacksHaveHerClassesSizesAndCooldowns)
+{
+    DorviaCharacter dorvia;
+    dorvia.setup(argsFor(0));
+    ASSERT_EQ(dorvia.planePools.count, 2u);
+    for (std::uint32_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(testing::Message() << "kind " << k);
+        EXPECT_EQ(dorvia.planePools.at(k)->count, 4096u);
+        EXPECT_EQ(dorvia.graphicStock->capacity[k], 4096u);
+        EXPECT_FLOAT_EQ(dorvia.effectRegions.at(k)->getWidth(), 128);
+        EXPECT_FLOAT_EQ(dorvia.effectRegions.at(k)->getHeight(), 128);
+        EXPECT_EQ(dorvia.bulletPools.at(k)->count, 1024u);
+        EXPECT_EQ(dorvia.bulletStock->capacity[k], 1024u);
+    }
+    const OwnedTable<Bullet>& straight = *dorvia.bulletPools.at(DORVIA_BULLET_STRAIGHT);
+    const OwnedTable<Bullet>& rings = *dorvia.bulletPools.at(DORVIA_BULLET_RING);
+    for (std::uint32_t i : {0u, 1023u}) {
+        EXPECT_EQ(typeid(*straight.at(i)), typeid(DorviaStraightBullet));
+        EXPECT_EQ(typeid(*rings.at(i)), typeid(DorviaRingBullet));
+    }
+    EXPECT_EQ(bulletManagers[0]->capacity, 2048u);
+    EXPECT_EQ(barragemanagers[0]->capacity, 6u);
+
+    const struct {
+        std::uint32_t group, level;
+        const std::type_info& type;
+        std::uint32_t bullets;
+        std::int32_t cooldown;
+    } attacks[] = {
+        {0, 0, typeid(DorviaThreeWayBarrage), 3, 10},  {0, 1, typeid(DorviaSevenShotBarrage), 7, 10},
+        {0, 2, typeid(DorviaTenShotBarrage), 10, 10},  {1, 0, typeid(DorviaOneRingBarrage), 10, 50},
+        {1, 1, typeid(DorviaTwoRingBarrage), 20, 50},  {1, 2, typeid(DorviaThreeRingBarrage), 30, 50},
+    };
+    ASSERT_EQ(dorvia.barrageGroups.count, 2u);
+    for (const auto& a : attacks) {
+        SCOPED_TRACE(testing::Message() << "group " << a.group << " level " << a.level);
+        const Barrage* barrage = dorvia.barrageGroups.at(a.group)->at(a.level);
+        EXPECT_EQ(typeid(*barrage), a.type);
+        EXPECT_EQ(barrage->count, a.bullets);
+        const Launcher* launcher = dorvia.launcherGroups.at(a.group)->at(a.level);
+        EXPECT_EQ(launcher->cooldownReset, a.cooldown);
+        EXPECT_EQ(launcher->cooldown, 0u);
+    }
+    const PlayerActor& actor = *dorvia.actor;
+    EXPECT_EQ(actor.shotLaunchers.count, 3u);
+    EXPECT_EQ(actor.shotLaunchers.at(2), dorvia.launcherGroups.at(0)->at(2));
+    EXPECT_EQ(actor.specialLaunchers.count, 3u);
+    EXPECT_EQ(actor.specialLaunchers.at(2), dorvia.launcherGroups.at(1)->at(2));
+    EXPECT_EQ(actor.spellLaunchers.count, 0u);
+}
+
+TEST_F(CharacterTest, DorviasPowerLevelStopsAtTwo)
+{
+    DorviaCharacter dorvia;
+    dorvia.setup(argsFor(0));
+    PlayerActor& actor = *dorvia.actor;
+    EXPECT_EQ(actor.raiseLevel(), 1);
+    EXPECT_EQ(actor.raiseLevel(), 2);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(actor.raiseLevel(), 2);
+    EXPECT_EQ(actor.level, 2);
+}
+
+// Three cards on the HUD for 900 frames each, the first selected, none of
+// them usable: the spell-card button starts nothing.
+TEST_F(CharacterTest, DorviasSpellCardButtonDoesNothing)
+{
+    DorviaCharacter one;
+    DorviaCharacter two;
+    one.setup(argsFor(0));
+    two.setup(argsFor(1, COLOUR_ANOTHER));
+    PlayerActor& actor = *one.actor;
+    actor.opponent = two.actor.get();
+    two.actor->opponent = &actor;
+    const HudPanel* hud = actor.hud;
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->selectedSpell, 0);
+    for (int k = 0; k < HUD_SPELL_COUNT; ++k) {
+        EXPECT_EQ(hud->spellDuration[k], 900);
+        EXPECT_EQ(hud->spellAvailable[k], 0);
+    }
+    for (int frame = 0; frame < 100; ++frame) {
+        actor.input->set(INPUT_SPELL_CARD);
+        ASSERT_EQ(actor.update(), 0);
+        ASSERT_EQ(two.actor->update(), 0);
+        EXPECT_FALSE(actor.status.flags.test(ACTION_SPELL_CUTIN));
+        EXPECT_FALSE(actor.status.flags.test(ACTION_SPELL_ACTIVE));
+        EXPECT_FALSE(two.actor->status.flags.test(ACTION_FROZEN));
+    }
+    EXPECT_EQ(actor.spellIndex, -1);
+    EXPECT_EQ(actor.spellTimeLeft, 0);
+    EXPECT_EQ(actor.wantedMotion, MOTION_IDLE);
+}
