@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/scene_machine.h"
+#include "battle/fighter/player_actor.h"
+#include "battle/manager/npc_battle_manager.h"
 #include "characters/dorvia/dorvia_character.h"
 #include "characters/fiuna/fiuna_character.h"
 #include "characters/kesta/kesta_character.h"
@@ -42,6 +44,7 @@ public:
     }
     void on(const std::string& scene, Step step) { steps_[scene] = std::move(step); }
     void press(std::uint8_t key, std::uint64_t frame) { game_.pressKey(key, frame); }
+    void hold(std::uint8_t key, std::uint64_t first, std::uint64_t last) { game_.holdKey(key, first, last); }
     // The scenes in the order they became current.
     const std::vector<std::string>& order() const { return order_; }
 
@@ -154,6 +157,37 @@ TEST(BattleFlow, TwoPlayerBattleLeftWithBackspaceReturnsToTheirSelect)
 
     EXPECT_EQ(script.order(), (std::vector<std::string>{TITLE, VERSUS_SELECT, BATTLE, VERSUS_SELECT}));
     EXPECT_TRUE(fiunaAgainstDorvia);
+    EXPECT_EQ(game.host.log().count("Sleep"), 1u);
+}
+
+// The computer knocked out (its life taken away at once), the result
+// screen confirmed with START: back to the select after the pause.
+TEST(BattleFlow, StartOnTheResultScreenReturnsToTheSelect)
+{
+    GameRun game;
+    SceneScript script(game);
+    script.on(TITLE, [&](int, int framesRun, std::uint64_t frame) {
+        if (framesRun == 0) script.press(P1.start, frame + 2);
+    });
+    script.on(NPC_SELECT, [&](int visit, int framesRun, std::uint64_t frame) {
+        if (visit == 1) chooseAgainstTheComputer(script, framesRun, frame);
+        if (visit == 2 && framesRun == 2) script.press(DIK_ESCAPE, frame);
+    });
+    bool over = false;
+    script.on(BATTLE, [&](int, int framesRun, std::uint64_t frame) {
+        auto* battle = dynamic_cast<BattleScene*>(theSceneMachine().current);
+        ASSERT_NE(battle, nullptr);
+        if (framesRun == 10) battle->characters[1]->actor->status.life = 0;
+        if (framesRun == 20) {
+            over = dynamic_cast<NpcBattleManager*>(battle->manager)->over != 0;
+            // The result screen reads its keys after it has presented.
+            script.hold(P1.start, frame, frame + 1);
+        }
+    });
+    EXPECT_EQ(game.run(), 0);
+
+    EXPECT_TRUE(over);
+    EXPECT_EQ(script.order(), (std::vector<std::string>{TITLE, NPC_SELECT, BATTLE, NPC_SELECT}));
     EXPECT_EQ(game.host.log().count("Sleep"), 1u);
 }
 
