@@ -112,12 +112,17 @@ int PlayerActor::placeModel()
     if (model == nullptr) return 0;
     model->light.setLightEnabled(0);
     model->light.setLightingEnabled(0);
-    model->resetTransform();
-    model->setPosition(status.x, status.y, status.z);
-    model->setUniformScale(1.0f);
-    model->rotateY(heading, 1.0f);
-    model->updateCameraDistance();
+    placeAtFighter(*model);
     return 0;
+}
+
+void PlayerActor::placeAtFighter(Object3D& object) const
+{
+    object.resetTransform();
+    object.setPosition(status.x, status.y, status.z);
+    object.setUniformScale(1.0f);
+    object.rotateY(heading, 1.0f);
+    object.updateCameraDistance();
 }
 
 namespace {
@@ -139,12 +144,15 @@ constexpr float CIRCLE_LAYER_OPACITY[CIRCLE_LAYER_COUNT] = {1.0f, 0.5f, 0.3f, 0.
 
 }  // namespace
 
-int PlayerActor::draw(DrawList* list)
+int PlayerActor::draw(DrawList* list) { return queueFighter(list, nullptr); }
+
+int PlayerActor::queueFighter(DrawList* list, Object3D* companion)
 {
     if (list == nullptr) return 0;
     // Shown in three of every six frames while invincible.
     if (status.flags.test(ACTION_INVINCIBLE) && status.invincibleFrames % 6 > 2) return 0;
     if (status.graphic != nullptr) list->add(status.graphic);
+    if (companion != nullptr) list->add(companion);
     if (!status.flags.test(ACTION_SPELL_CUTIN)) return 0;
     for (int k = 0; k < CIRCLE_LAYER_COUNT; ++k) {
         BillboardQuad* quad = circleQuads[k].get();

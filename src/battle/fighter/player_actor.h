@@ -17,6 +17,7 @@ class GraphicsDevice;
 class HudPanel;
 class KeyBinding;
 class Launcher;
+class Object3D;
 class Texture;
 class TextureRegion;
 
@@ -102,6 +103,14 @@ public:
     std::int32_t npcBehaviour = 0;
     EffectList* effects = nullptr;
     Body* items = nullptr;  // the first of the battle's item bodies
+
+protected:
+    // One of the fighter's models at its place: transform reset, at the
+    // fighter's position, scale 1, turned about y by the heading.
+    void placeAtFighter(Object3D& object) const;
+    // The fighter's model, then a companion model when there is one, then
+    // during its cut-in the circle layers; nothing while it blinks.
+    int queueFighter(DrawList* list, Object3D* companion);
 
 private:
     void resetOwnFields();
