@@ -9,6 +9,7 @@
 #include "battle/bullets/bullet.h"
 #include "battle/bullets/bullet_manager.h"
 #include "battle/bullets/launcher.h"
+#include "characters/common/character_checks.h"
 #include "characters/common/character_fixture.h"
 #include "characters/common/stock_messages.h"
 #include "characters/wenyo/wenyo_actor.h"
@@ -21,14 +22,6 @@ namespace {
 // bullets; 40 three-ring specials (every 60) want 1200 of 1024 orbit ones.
 constexpr int FRAMES = 2400;
 constexpr std::size_t MISSING_PER_PLAYER = (1440 - 1024) + (1200 - 1024);
-
-std::uint32_t inUse(const WenyoCharacter& c, std::uint32_t kind)
-{
-    std::uint32_t n = 0;
-    const OwnedTable<Bullet>& pool = *c.bulletPools.at(kind);
-    for (std::uint32_t i = 0; i < pool.count; ++i) n += pool.at(i)->inUse != 0 ? 1 : 0;
-    return n;
-}
 
 }  // namespace
 
@@ -52,8 +45,8 @@ TEST_F(CharacterTest, TwoWenyosFireUntilTheirPoolsRunOutAndAreReleasedClean)
     }
     for (int p = 0; p < 2; ++p) {
         SCOPED_TRACE(testing::Message() << "player " << p + 1);
-        EXPECT_EQ(inUse(wenyos[p], WENYO_BULLET_STRAIGHT), 1024u);
-        EXPECT_EQ(inUse(wenyos[p], WENYO_BULLET_ORBIT), 1024u);
+        EXPECT_EQ(bulletsInUse(wenyos[p], WENYO_BULLET_STRAIGHT), 1024u);
+        EXPECT_EQ(bulletsInUse(wenyos[p], WENYO_BULLET_ORBIT), 1024u);
         // Every bullet listed, each in its own player's list, aimed at the
         // other player.
         ASSERT_EQ(bulletManagers[p]->capacity, 2048u);

@@ -2,27 +2,20 @@
 // way the battle draws a fighter and her bullets: placed, queued and drawn
 // with the idle motion and the doll's loop running.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <string>
 #include <vector>
 
-#include "app/game_context.h"
 #include "battle/bullets/barragemanager.h"
 #include "battle/bullets/bullet_manager.h"
 #include "battle/bullets/launcher.h"
-#include "battle/fighter/pose_record.h"
+#include "characters/common/character_render.h"
 #include "characters/wenyo/wenyo_actor.h"
 #include "characters/wenyo/wenyo_character.h"
 #include "media/graphics/draw_list.h"
-#include "media/input/key_binding.h"
 #include "platform/gfx/render_states.h"
 #include "png_artifact.h"
-#include "real_graphics.h"
-#include "test_paths.h"
 
 using namespace plat::gfx;
 
@@ -48,34 +41,9 @@ struct Area {
 
 bool isBackground(const Rgb& c) { return std::abs(c.r - 0x30) + std::abs(c.g - 0x38) + std::abs(c.b - 0x48) < 12; }
 
-class WenyoCharacterRender : public RealGraphicsTest {
+class WenyoCharacterRender : public CharacterRenderTest<WenyoCharacter> {
 protected:
-    void SetUp() override
-    {
-        RealGraphicsTest::SetUp();
-        if (HasFatalFailure()) return;
-        if (!std::filesystem::exists(dataDir() + "/material/character")) GTEST_SKIP() << "the data tree is not generated";
-        previous = std::filesystem::current_path().string();
-        ASSERT_EQ(chdir(dataDir().c_str()), 0);
-        for (int p = 0; p < 2; ++p) {
-            wenyos[p].setup(CharacterSetupArgs{p == 0 ? COLOUR_NORMAL : COLOUR_ANOTHER, graphics.get(), &drawList,
-                                               camera.get(), &keys[p], &poses[1 - p], &poses[p], &bullets[p],
-                                               &barrages[p]});
-            ASSERT_NE(wenyos[p].actor, nullptr);
-        }
-    }
-    void TearDown() override
-    {
-        for (int p = 0; p < 2; ++p) {
-            wenyos[p].release();
-            delete bullets[p];
-            delete barrages[p];
-        }
-        if (!previous.empty()) static_cast<void>(chdir(previous.c_str()));
-        RealGraphicsTest::TearDown();
-    }
-
-    WenyoActor& fighter(int p) { return static_cast<WenyoActor&>(*wenyos[p].actor); }
+    WenyoActor& wenyo(int p) { return static_cast<WenyoActor&>(fighter(p)); }
     // Where the bullets read their owner from, as the battle frame writes it.
     void place(int p, float x, float z, float heading)
     {
@@ -136,13 +104,6 @@ protected:
         return area(x0, y0, x1, y1, [this](int x, int y) { return !isBackground(at(x, y)); });
     }
 
-    DrawList drawList{256};
-    KeyBinding keys[2] = {KeyBinding(nullptr, nullptr), KeyBinding(nullptr, nullptr)};
-    PoseRecord poses[2];
-    BulletManager* bullets[2] = {nullptr, nullptr};
-    Barragemanager* barrages[2] = {nullptr, nullptr};
-    WenyoCharacter wenyos[2];
-    std::string previous;
 };
 
 }  // namespace
@@ -186,10 +147,10 @@ TEST_F(WenyoCharacterRender, TheDollFloatsBesideHerShoulder)
     EXPECT_FALSE(savePngArtifact("wenyo_with_doll.png", 800, 600, pixels).empty());
     const std::vector<std::uint8_t> withDoll = pixels;
 
-    ModelInstance* doll = fighter(0).companionModel;
-    fighter(0).companionModel = nullptr;
+    ModelInstance* doll = wenyo(0).companionModel;
+    wenyo(0).companionModel = nullptr;
     drawFrame(true);
-    fighter(0).companionModel = doll;
+    wenyo(0).companionModel = doll;
 
     const Area body = covered(0, 0, 800, 600);
     const Area dollOnly = area(0, 0, 800, 600, [&](int x, int y) {

@@ -3,7 +3,6 @@
 // pools, attacks, HUD, and a release that writes her data afresh.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "battle/bullets/bullet_stock.h"
 #include "battle/bullets/launcher.h"
 #include "battle/hud/hud_panel.h"
+#include "characters/common/character_checks.h"
 #include "characters/common/character_fixture.h"
 #include "characters/wenyo/wenyo_actor.h"
 #include "characters/wenyo/wenyo_character.h"
@@ -36,7 +36,6 @@
 #include "media/graphics/texture_region.h"
 #include "media/graphics/x_model.h"
 #include "media/util/pointer_array.h"
-#include "platform/fs/path_lookup.h"
 
 #define WENYO ".\\material\\character\\03_wenyo\\"
 
@@ -47,20 +46,6 @@ const std::vector<std::string> ANOTHER = {WENYO "wenyo_body_another.tga", WENYO 
                                           WENYO "wenyo_face_another.tga"};
 
 bool loaded(const Texture* texture) { return texture != nullptr && texture->getTexture() != nullptr; }
-
-// Every file the character's data names, the doll's included.
-std::vector<const char*> namedFiles(const CharacterDescriptor& d)
-{
-    std::vector<const char*> files;
-    for (const auto& row : d.texturePaths) files.insert(files.end(), std::begin(row), std::end(row));
-    files.insert(files.end(), std::begin(d.meshPaths), std::end(d.meshPaths));
-    files.push_back(d.companion.texturePath);
-    files.push_back(d.companion.meshPath);
-    files.push_back(d.circlePath);
-    for (std::int32_t k = 0; k < d.planeKindCount; ++k) files.push_back(d.effectPaths[k]);
-    files.insert(files.end(), std::begin(d.hudImagePaths), std::end(d.hudImagePaths));
-    return files;
-}
 
 class WenyoCharacterTest : public CharacterTest {
 protected:
@@ -73,11 +58,8 @@ protected:
 TEST_F(WenyoCharacterTest, EveryFileHerDataNamesIsInTheDataTree)
 {
     const std::vector<const char*> files = namedFiles(wenyo.data);
-    EXPECT_EQ(files.size(), 6u + 6u + 2u + 1u + 2u + 5u);
-    for (const char* file : files) {
-        ASSERT_NE(file, nullptr);
-        EXPECT_TRUE(std::filesystem::is_regular_file(plat::fs::normalizeSeparators(file))) << file;
-    }
+    EXPECT_EQ(files.size(), 6u + 6u + 2u + 1u + 2u + 5u) << "the doll's two files among them";
+    expectFilesInTree(files);
 }
 
 // Only body and face change colour; book and doll stay. The variant is the
@@ -124,11 +106,7 @@ TEST_F(WenyoCharacterTest, HerMeshesShowFaceBodyAndBookAndPlayHerClips)
         ASSERT_NE(wenyo.models[m], nullptr);
         EXPECT_NE(wenyo.models[m]->rootFrame, nullptr) << "the mesh file did not load";
     }
-    const struct {
-        Motion motion;
-        CharacterMesh mesh;
-        int clip, start, end, playCount;
-    } motions[] = {
+    const std::vector<MotionClip> motions = {
         {MOTION_IDLE, MESH_IDLE, 0, 0, 60, 0},         {MOTION_WALK_START, MESH_MOVE, 0, 0, 9, 1},
         {MOTION_WALK, MESH_MOVE, 1, 10, 50, 0},        {MOTION_WALK_STOP, MESH_MOVE, 2, 51, 60, 1},
         {MOTION_SPECIAL, MESH_ATTACK_A, 0, 0, 40, 1},  {MOTION_HIT_LIGHT, MESH_DAMAGE, 0, 0, 10, 1},
@@ -136,21 +114,7 @@ TEST_F(WenyoCharacterTest, HerMeshesShowFaceBodyAndBookAndPlayHerClips)
         {MOTION_MELEE1, MESH_ATTACK_S, 0, 0, 15, 1},   {MOTION_MELEE2, MESH_ATTACK_S, 1, 16, 30, 1},
         {MOTION_MELEE3, MESH_ATTACK_S, 2, 31, 60, 1},  {MOTION_SPELL, MESH_SPELL, 0, 0, 90, 1},
     };
-    const MotionTable* table = wenyo.motionTable.get();
-    ASSERT_NE(table, nullptr);
-    ASSERT_EQ(table->count, static_cast<std::uint32_t>(MOTION_COUNT));
-    for (const auto& m : motions) {
-        SCOPED_TRACE(testing::Message() << "motion " << m.motion);
-        EXPECT_EQ(table->models[m.motion], wenyo.models[m.mesh].get());
-        EXPECT_EQ(table->clips[m.motion], m.clip);
-        const ClipRangeTable* clips = wenyo.clipTables[m.mesh].get();
-        ASSERT_TRUE(clips != nullptr && clips->hasClip(m.clip));
-        EXPECT_DOUBLE_EQ(clips->startTimes[m.clip], m.start * 0.008);
-        EXPECT_DOUBLE_EQ(clips->endTimes[m.clip], m.end * 0.008);
-        EXPECT_EQ(clips->playCounts[m.clip], m.playCount);
-    }
-    for (CharacterMesh mesh : {MESH_IDLE, MESH_ATTACK_A, MESH_SPELL}) EXPECT_EQ(wenyo.clipTables[mesh]->count, 1);
-    for (CharacterMesh mesh : {MESH_MOVE, MESH_DAMAGE, MESH_ATTACK_S}) EXPECT_EQ(wenyo.clipTables[mesh]->count, 3);
+    expectMotionClips(wenyo, motions);
 }
 
 // The doll: its own texture, one-slot list and set, one clip repeating
@@ -193,22 +157,11 @@ TEST_F(WenyoCharacterTest, TheDollIsBuiltBesideTheFighterAndLinkedToIt)
 TEST_F(WenyoCharacterTest, TheFighterHasHerNumbersCircleAndHud)
 {
     wenyo.setup(argsFor(1));
+    expectFighterNumbers(wenyo, {0.2f, 0.7f, 450, 1024});
     const PlayerActor& a = actor();
     EXPECT_EQ(a.binding, &keys[1]);
-    EXPECT_EQ(a.status.graphic, static_cast<Object3D*>(wenyo.modelInstance.get()));
-    EXPECT_EQ(a.status.graphicKind, GRAPHIC_MODEL);
-    EXPECT_FLOAT_EQ(a.status.speed, 0.2f);
-    EXPECT_FLOAT_EQ(a.status.turnSpeed, 0.7f);
     EXPECT_FLOAT_EQ(a.slowSpeed, 0.1f);
     EXPECT_FLOAT_EQ(a.dashSpeed, 0.4f);
-    EXPECT_FLOAT_EQ(a.status.halfSize, 0.5f);
-    EXPECT_FLOAT_EQ(a.status.height, 1.5f);
-    EXPECT_EQ(a.status.life, 10000);
-    EXPECT_EQ(a.status.power, 450);
-    ASSERT_NE(a.circleRegion, nullptr);
-    EXPECT_FLOAT_EQ(a.circleRegion->getWidth(), 1024);
-    EXPECT_FLOAT_EQ(a.circleRegion->getHeight(), 1024);
-    for (const auto& quad : a.circleQuads) EXPECT_NE(quad, nullptr);
 
     const HudPanel* hud = a.hud;
     ASSERT_NE(hud, nullptr);
