@@ -15,6 +15,8 @@ public:
     virtual int readInput() = 0;
     // Renders and presents the step; 0.
     virtual int draw() = 0;
-    // The whole scene frame: the step and its drawing while the bout runs; 0.
+    // The whole scene frame: the step and its drawing while the bout runs,
+    // from the knock-out on the result screen. 0, or 1 in the frame in which
+    // a player presses START on the result screen: the bout is done.
     virtual int frame() = 0;
 };

@@ -114,6 +114,3 @@ void NpcBattleManager::release()
     flashAlpha = 0;
     over = 0;
 }
-
-// The one view is not rendered yet: a step queues its drawables and stops.
-int NpcBattleManager::draw() { return 0; }

@@ -116,8 +116,16 @@ protected:
     // The step of both modes; the one-view camera moves only in this mode's.
     int step(bool moveCamera);
     // While the bout runs: the step, the knock-out test and, unless it
-    // ended the bout, the drawing.
-    void runBout();
+    // ended the bout, the drawing. False once the bout is over: the frame
+    // is then the result screen's.
+    bool runBout();
+    // Polls both players' devices and takes START on its press, player 1's
+    // first; a player without a binding cannot press it. 1 when pressed.
+    int readStart();
+    // One result-screen line, white with a one-pixel black outline.
+    void drawResultLine(const char* text, float x, float y);
+    // The win or lose picture with its top left corner at (x, y).
+    void drawResultPicture(int picture, float x, float y);
     // The cut-in view of the first fighter in a cut-in, with its flash;
     // false when neither is in one.
     bool showCutIn();
@@ -126,6 +134,12 @@ protected:
     void behindView(const PlayerActor& fighter);
 
 private:
+    // The one view: the stage and the drawables seen from the camera the
+    // step placed, still or with the list emptied.
+    void drawWholeWorld(bool still);
+    // Player 1's panel and the computer's bar, each draining first.
+    void drawOneViewPanels();
+    void drawOneViewResult();
     void release();
     void updateItems();
     void buildItemGraphics();

@@ -152,17 +152,13 @@ int NpcBattleManager::checkKo()
     return 0;
 }
 
-void NpcBattleManager::runBout()
+bool NpcBattleManager::runBout()
 {
-    if (!ready() || over != 0) return;
+    if (over != 0) return false;
     update();
     checkKo();
     // The knock-out step is not shown as a battle frame.
-    if (over == 0) draw();
-}
-
-int NpcBattleManager::frame()
-{
-    runBout();
-    return 0;
+    if (over != 0) return false;
+    draw();
+    return true;
 }

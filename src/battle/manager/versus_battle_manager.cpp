@@ -11,6 +11,3 @@ int VersusBattleManager::checkKo()
     over = 1;
     return 1;
 }
-
-// The split screen is not rendered yet.
-int VersusBattleManager::draw() { return 0; }

@@ -13,8 +13,27 @@ public:
     int checkKo() override;
     int readInput() override;
     int draw() override;
+    int frame() override;
 
     // The camera of one half: 0 upper (player 1), 1 lower (player 2); any
     // other half does nothing. 0.
     int updateCamera(int half);
+
+private:
+    // How a half treats the frame's draw list.
+    enum class HalfList {
+        // Drawn still in the order the step queued it.
+        QUEUED,
+        // Sorted again for this half's camera and drawn still.
+        RESORTED,
+        // Sorted again, drawn with the animation advancing, then emptied.
+        RESORTED_AND_EMPTIED,
+    };
+    // One half's camera, world, flash, divider and panel; the upper half
+    // moves the flash on, the lower half only shows it again.
+    void drawHalf(int half, HalfList list);
+    // The divider's part of one half.
+    void drawDivider(int half);
+    void drawHalfResult(int half);
+    void drawSplitResult();
 };

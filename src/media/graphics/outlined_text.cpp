@@ -11,15 +11,21 @@ constexpr int FACE = OUTLINED_TEXT_SPRITES - 1;
 void createOutlinedText(plat::gfx::Device* device, Font* font, TextSprite* (&sprites)[OUTLINED_TEXT_SPRITES],
                         float x, float y, float offset)
 {
+    for (TextSprite*& sprite : sprites) sprite = new TextSprite(device, font);
+    placeOutlinedText(sprites, x, y, offset);
+    setOutlinedTextAlpha(sprites, 255);
+}
+
+void placeOutlinedText(TextSprite* (&sprites)[OUTLINED_TEXT_SPRITES], float x, float y, float offset)
+{
     const float offsets[FACE][2] = {{offset, offset}, {-offset, offset}, {offset, -offset}, {-offset, -offset}};
     for (int i = 0; i < OUTLINED_TEXT_SPRITES; ++i) {
-        sprites[i] = new TextSprite(device, font);
+        if (sprites[i] == nullptr) continue;
         if (i < FACE)
             sprites[i]->setPosition(x + offsets[i][0], y + offsets[i][1]);
         else
             sprites[i]->setPosition(x, y);
     }
-    setOutlinedTextAlpha(sprites, 255);
 }
 
 void setOutlinedTextScale(TextSprite* (&sprites)[OUTLINED_TEXT_SPRITES], float scale)

@@ -14,6 +14,7 @@
 #include "media/graphics/draw_list.h"
 #include "media/input/key_binding.h"
 #include "media/input/keyboard.h"
+#include "platform/fake/call_log.h"
 
 inline constexpr const char* DIVIDER_IMAGE = "./material/interface/battle/vs_bar.tga";
 
@@ -30,7 +31,11 @@ public:
         ++updates;
         return 0;
     }
-    int draw() override { return 0; }
+    int draw() override
+    {
+        if (log != nullptr) log->record("Stage.Draw");
+        return 0;
+    }
     void release() override {}
     int setDark(int dark) override
     {
@@ -38,6 +43,8 @@ public:
         return 0;
     }
 
+    // Where its draws are noted among the device's calls, when set.
+    plat::fake::CallLog* log = nullptr;
     int loads = 0;
     int updates = 0;
     std::vector<int> darks;
@@ -86,10 +93,9 @@ struct TestFighter {
     PlayerActor actor;
 };
 
-// What a battle scene hands its manager, on the fake device.
-class BattleTest : public FakeGraphicsTest {
-protected:
-    BattleTest()
+// Each player's bullet and barrage lists as a battle scene hands them over.
+struct PlayerLists {
+    PlayerLists()
     {
         for (int p = 0; p < 2; ++p) {
             bullets[p].allocate(16);
@@ -98,6 +104,18 @@ protected:
             barrageLists[p] = &barrages[p];
         }
     }
+    PlayerLists(const PlayerLists&) = delete;
+    PlayerLists& operator=(const PlayerLists&) = delete;
+
+    BulletManager bullets[2];
+    Barragemanager barrages[2];
+    BulletManager* bulletLists[2] = {};
+    Barragemanager* barrageLists[2] = {};
+};
+
+// What a battle scene hands its manager, on the fake device.
+class BattleTest : public FakeGraphicsTest, public PlayerLists {
+protected:
 
     int initManager(NpcBattleManager& manager)
     {
@@ -109,10 +127,6 @@ protected:
     DrawList drawList{4096};
     RecordingStage stage;
     PoseRecord poses[2];
-    BulletManager bullets[2];
-    Barragemanager barrages[2];
-    BulletManager* bulletLists[2] = {};
-    Barragemanager* barrageLists[2] = {};
     TestFighter one;
     TestFighter two;
 };

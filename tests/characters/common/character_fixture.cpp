@@ -67,7 +67,7 @@ std::vector<std::string> CharacterTest::texturesLoaded()
     return out;
 }
 
-void playSomeFrames(TestCharacter& character, DrawList& list, BulletManager* bullets, Barragemanager* barrages)
+void playSomeFrames(Character& character, DrawList& list, BulletManager* bullets, Barragemanager* barrages)
 {
     PlayerActor* actor = character.actor.get();
     for (int frame = 0; frame < 3; ++frame) {

@@ -44,9 +44,7 @@ protected:
     std::string previous;
 };
 
-class TestCharacter;
-
 // A few frames of a bout as far as the character's pieces go: every
 // launcher fires, the lists run and draw, the fighter is placed and drawn
 // with its HUD.
-void playSomeFrames(TestCharacter& character, DrawList& list, BulletManager* bullets, Barragemanager* barrages);
+void playSomeFrames(Character& character, DrawList& list, BulletManager* bullets, Barragemanager* barrages);

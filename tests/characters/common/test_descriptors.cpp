@@ -164,18 +164,18 @@ CharacterDescriptor fiunaShaped(Pools pools)
     return d;
 }
 
-bool TestCharacter::isEmpty() const
+bool characterIsEmpty(const Character& c, const CompanionBlock& co)
 {
     for (std::uint32_t i = 0; i < CHARACTER_TEXTURE_COUNT; ++i)
-        if (textures[i] != nullptr) return false;
+        if (c.textures[i] != nullptr) return false;
     for (std::uint32_t m = 0; m < CHARACTER_MESH_COUNT; ++m)
-        if (materialLists[m] != nullptr || textureSets[m] != nullptr || models[m] != nullptr || clipTables[m] != nullptr)
+        if (c.materialLists[m] != nullptr || c.textureSets[m] != nullptr || c.models[m] != nullptr ||
+            c.clipTables[m] != nullptr)
             return false;
-    const CompanionBlock& co = companion;
-    return motionTable == nullptr && modelInstance == nullptr && effectTextures.items == nullptr &&
-           effectRegions.items == nullptr && effectBoards.items == nullptr && planePools.items == nullptr &&
-           bulletPools.items == nullptr && barrageGroups.items == nullptr && launcherGroups.items == nullptr &&
-           actor == nullptr && graphicStock == nullptr && bulletStock == nullptr && co.companionTexture == nullptr &&
+    return c.motionTable == nullptr && c.modelInstance == nullptr && c.effectTextures.items == nullptr &&
+           c.effectRegions.items == nullptr && c.effectBoards.items == nullptr && c.planePools.items == nullptr &&
+           c.bulletPools.items == nullptr && c.barrageGroups.items == nullptr && c.launcherGroups.items == nullptr &&
+           c.actor == nullptr && c.graphicStock == nullptr && c.bulletStock == nullptr && co.companionTexture == nullptr &&
            co.companionMaterialList == nullptr && co.companionTextureSet == nullptr && co.companionMesh == nullptr &&
            co.companionClipTable == nullptr && co.companionMotionTable == nullptr && co.companionInstance == nullptr;
 }

@@ -17,6 +17,9 @@ CharacterDescriptor kestaShaped(Pools pools = Pools::Full);
 // shot and special groups, no companion, the variant as the table's row.
 CharacterDescriptor fiunaShaped(Pools pools = Pools::Full);
 
+// Nothing built, the companion's pieces included.
+bool characterIsEmpty(const Character& c, const CompanionBlock& companion);
+
 // A character class over the common set-up, with a companion block.
 class TestCharacter : public Character {
 public:
@@ -24,8 +27,7 @@ public:
     ~TestCharacter() override { release(); }
     void setup(const CharacterSetupArgs& args) { setupCharacter(*this, data, args, &companion); }
     void release() override { releaseCharacter(*this, &companion); }
-    // Nothing built, the companion's pieces included.
-    bool isEmpty() const;
+    bool isEmpty() const { return characterIsEmpty(*this, companion); }
 
     CompanionBlock companion;
     CharacterDescriptor data;
