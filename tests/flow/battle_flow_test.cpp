@@ -11,6 +11,7 @@
 #include "characters/dorvia/dorvia_character.h"
 #include "characters/fiuna/fiuna_character.h"
 #include "characters/kesta/kesta_character.h"
+#include "characters/wenyo/wenyo_character.h"
 #include "scenes/battle/battle_scene.h"
 #include "default_keys.h"
 #include "game_run.h"
@@ -193,25 +194,41 @@ TEST(BattleFlow, StartOnTheResultScreenReturnsToTheSelect)
 
 // Each battle builds its characters, pools and lists again and frees them
 // when it leaves; the sanitizer's leak check runs at the end of the process.
+// The second select turns to Wenyo against Fiuna, and the third starts from
+// that stored choice.
 TEST(BattleFlow, ThreeBattlesInARowThenEscapeFromTheLast)
 {
     GameRun game;
     SceneScript script(game);
-    int battles = 0;
+    std::vector<std::string> pairs;
     script.on(TITLE, [&](int, int framesRun, std::uint64_t frame) {
         if (framesRun == 0) script.press(P1.start, frame + 2);
     });
-    script.on(NPC_SELECT, [&](int, int framesRun, std::uint64_t frame) {
-        chooseAgainstTheComputer(script, framesRun, frame);
+    script.on(NPC_SELECT, [&](int visit, int framesRun, std::uint64_t frame) {
+        if (visit != 2) return chooseAgainstTheComputer(script, framesRun, frame);
+        if (framesRun != 0) return;
+        script.press(P1.left, frame + 2);
+        script.press(P1.left, frame + 4);   // Wenyo
+        script.press(P1.melee, frame + 6);
+        script.press(P1.right, frame + 8);  // Fiuna against her
+        for (std::uint64_t n : {10, 12, 14}) script.press(P1.melee, frame + n);
     });
     script.on(BATTLE, [&](int visit, int framesRun, std::uint64_t frame) {
-        battles = visit;
         if (framesRun != 10) return;
+        const auto* battle = dynamic_cast<const BattleScene*>(theSceneMachine().current);
+        ASSERT_NE(battle, nullptr);
+        const auto name = [](const Character* c) -> std::string {
+            if (dynamic_cast<const KestaCharacter*>(c) != nullptr) return "Kesta";
+            if (dynamic_cast<const WenyoCharacter*>(c) != nullptr) return "Wenyo";
+            if (dynamic_cast<const FiunaCharacter*>(c) != nullptr) return "Fiuna";
+            return "?";
+        };
+        pairs.push_back(name(battle->characters[0]) + "-" + name(battle->characters[1]));
         script.press(visit == 3 ? DIK_ESCAPE : DIK_BACK, frame);
     });
     EXPECT_EQ(game.run(), 0);
 
-    EXPECT_EQ(battles, 3);
+    EXPECT_EQ(pairs, (std::vector<std::string>{"Kesta-Kesta", "Wenyo-Fiuna", "Wenyo-Fiuna"}));
     EXPECT_EQ(script.order(), (std::vector<std::string>{TITLE, NPC_SELECT, BATTLE, NPC_SELECT, BATTLE, NPC_SELECT,
                                                         BATTLE}));
     EXPECT_EQ(game.host.log().count("Sleep"), 2u);

@@ -6,6 +6,7 @@
 #include "characters/dorvia/dorvia_character.h"
 #include "characters/fiuna/fiuna_character.h"
 #include "characters/kesta/kesta_character.h"
+#include "characters/wenyo/wenyo_character.h"
 
 namespace {
 
@@ -26,11 +27,10 @@ Character* buildCharacter(std::int32_t id, const CharacterSetupArgs& args)
         return setUpNew<KestaCharacter>(args);
     case CHARACTER_DORVIA:
         return setUpNew<DorviaCharacter>(args);
+    case CHARACTER_WENYO:
+        return setUpNew<WenyoCharacter>(args);
     case CHARACTER_FIUNA:
         return setUpNew<FiunaCharacter>(args);
-    // Not built yet: Kesta fights in her place.
-    case CHARACTER_WENYO:
-        return setUpNew<KestaCharacter>(args);
     default:
         return nullptr;
     }

@@ -12,6 +12,7 @@
 #include "characters/dorvia/dorvia_character.h"
 #include "characters/fiuna/fiuna_character.h"
 #include "characters/kesta/kesta_character.h"
+#include "characters/wenyo/wenyo_character.h"
 #include "scenes/scene_harness.h"
 
 namespace {
@@ -50,7 +51,6 @@ protected:
 
 }  // namespace
 
-// Wenyo is not built yet: Kesta fights in her place.
 TEST_F(CharacterFactoryTest, EachIdGetsItsCharacterSetUpWithAFighterAndBothLists)
 {
     struct Case {
@@ -60,7 +60,7 @@ TEST_F(CharacterFactoryTest, EachIdGetsItsCharacterSetUpWithAFighterAndBothLists
     const Case cases[] = {
         {CHARACTER_KESTA, [](const Character* c) { return dynamic_cast<const KestaCharacter*>(c) != nullptr; }},
         {CHARACTER_DORVIA, [](const Character* c) { return dynamic_cast<const DorviaCharacter*>(c) != nullptr; }},
-        {CHARACTER_WENYO, [](const Character* c) { return dynamic_cast<const KestaCharacter*>(c) != nullptr; }},
+        {CHARACTER_WENYO, [](const Character* c) { return dynamic_cast<const WenyoCharacter*>(c) != nullptr; }},
         {CHARACTER_FIUNA, [](const Character* c) { return dynamic_cast<const FiunaCharacter*>(c) != nullptr; }},
     };
     for (const Case& c : cases) {
