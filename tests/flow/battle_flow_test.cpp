@@ -84,6 +84,19 @@ void chooseAgainstTheComputer(SceneScript& script, int framesRun, std::uint64_t 
         for (std::uint64_t n = 1; n <= 4; ++n) script.press(P1.melee, frame + 2 * n);
 }
 
+// "NPC対戦" on the title, the select into a bout, and Escape once the select
+// is back after it.
+void intoABoutAndOutFromTheNextSelect(SceneScript& script)
+{
+    script.on(TITLE, [&script](int, int framesRun, std::uint64_t frame) {
+        if (framesRun == 0) script.press(P1.start, frame + 2);
+    });
+    script.on(NPC_SELECT, [&script](int visit, int framesRun, std::uint64_t frame) {
+        if (visit == 1) chooseAgainstTheComputer(script, framesRun, frame);
+        if (visit == 2 && framesRun == 2) script.press(DIK_ESCAPE, frame);
+    });
+}
+
 }  // namespace
 
 // Title, select, a bout against the computer left with Backspace, the
@@ -92,13 +105,7 @@ TEST(BattleFlow, VsComputerBattleLeftWithBackspaceReturnsToTheSelect)
 {
     GameRun game;
     SceneScript script(game);
-    script.on(TITLE, [&](int, int framesRun, std::uint64_t frame) {
-        if (framesRun == 0) script.press(P1.start, frame + 2);
-    });
-    script.on(NPC_SELECT, [&](int visit, int framesRun, std::uint64_t frame) {
-        if (visit == 1) chooseAgainstTheComputer(script, framesRun, frame);
-        if (visit == 2 && framesRun == 2) script.press(DIK_ESCAPE, frame);
-    });
+    intoABoutAndOutFromTheNextSelect(script);
     bool kestaAgainstKesta = false;
     bool running = false;
     script.on(BATTLE, [&](int, int framesRun, std::uint64_t frame) {
@@ -167,13 +174,7 @@ TEST(BattleFlow, StartOnTheResultScreenReturnsToTheSelect)
 {
     GameRun game;
     SceneScript script(game);
-    script.on(TITLE, [&](int, int framesRun, std::uint64_t frame) {
-        if (framesRun == 0) script.press(P1.start, frame + 2);
-    });
-    script.on(NPC_SELECT, [&](int visit, int framesRun, std::uint64_t frame) {
-        if (visit == 1) chooseAgainstTheComputer(script, framesRun, frame);
-        if (visit == 2 && framesRun == 2) script.press(DIK_ESCAPE, frame);
-    });
+    intoABoutAndOutFromTheNextSelect(script);
     bool over = false;
     script.on(BATTLE, [&](int, int framesRun, std::uint64_t frame) {
         auto* battle = dynamic_cast<BattleScene*>(theSceneMachine().current);

@@ -7,23 +7,34 @@
 #include "real_program.h"
 #include "screen_brightness.h"
 
+namespace {
+
+const std::string NPC_SELECT = "NpcCharacterSelectScene";
+
+// From the title through the vs-computer select, confirming character,
+// opponent, stage and theme, into a bout.
+std::vector<RealStep> intoABoutAgainstTheComputer()
+{
+    const RealKey confirm{SDL_SCANCODE_X, 0, BUTTON_MELEE};
+    return {
+        {"TitleScene", {{SDL_SCANCODE_RETURN, 0, BUTTON_START}}},
+        {NPC_SELECT, {confirm}},
+        {NPC_SELECT, {confirm}},
+        {NPC_SELECT, {confirm}},
+        {NPC_SELECT, {confirm}},
+    };
+}
+
+}  // namespace
+
 // A bout on the real device, left with Backspace: the select comes back at
 // its first step without the battle's fog, player 1's half bright and the
 // computer's dimmed.
 TEST(BattleOnTheRealBackEnd, BackspaceReturnsToAnUnfoggedSelect)
 {
-    const std::string select = "NpcCharacterSelectScene";
-    const RealKey confirm{SDL_SCANCODE_X, 0, BUTTON_MELEE};
-    const RealRun run = runRealProgram(
-        {
-            {"TitleScene", {{SDL_SCANCODE_RETURN, 0, BUTTON_START}}},
-            {select, {confirm}},
-            {select, {confirm}},
-            {select, {confirm}},  // the stage
-            {select, {confirm}},  // the theme
-            {"BattleScene", {{SDL_SCANCODE_BACKSPACE, 0, 0, plat::input::DIK_BACK}}},
-        },
-        select);
+    std::vector<RealStep> steps = intoABoutAgainstTheComputer();
+    steps.push_back({"BattleScene", {{SDL_SCANCODE_BACKSPACE, 0, 0, plat::input::DIK_BACK}}});
+    const RealRun run = runRealProgram(steps, NPC_SELECT);
     ASSERT_TRUE(run.captured);
     savePngArtifact("select_after_battle.png", 800, 600, run.pixels);
     const double left = meanBrightness(run.pixels, 0, 0, 400, 600);
@@ -36,17 +47,7 @@ TEST(BattleOnTheRealBackEnd, BackspaceReturnsToAnUnfoggedSelect)
 // the far shelves still show.
 TEST(BattleOnTheRealBackEnd, ABoutAgainstTheComputerIsDrawnInOneView)
 {
-    const std::string select = "NpcCharacterSelectScene";
-    const RealKey confirm{SDL_SCANCODE_X, 0, BUTTON_MELEE};
-    const RealRun run = runRealProgram(
-        {
-            {"TitleScene", {{SDL_SCANCODE_RETURN, 0, BUTTON_START}}},
-            {select, {confirm}},
-            {select, {confirm}},
-            {select, {confirm}},
-            {select, {confirm}},
-        },
-        "BattleScene");
+    const RealRun run = runRealProgram(intoABoutAgainstTheComputer(), "BattleScene");
     ASSERT_TRUE(run.captured);
     savePngArtifact("battle_vs_computer.png", 800, 600, run.pixels);
     const double shelves = meanBrightness(run.pixels, 0, 70, 800, 180);
