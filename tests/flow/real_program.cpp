@@ -15,6 +15,7 @@
 #include "app/win_main.h"
 #include "media/graphics/graphics_device.h"
 #include "media/input/key_binding.h"
+#include "media/input/keyboard.h"
 #include "platform/fs/path_lookup.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_host.h"
@@ -52,6 +53,8 @@ std::uint64_t framesPresented()
 
 bool seen(const RealKey& key)
 {
+    if (key.keyCode >= 0)
+        return MainInitialize::keyboard != nullptr && (MainInitialize::keyboard->keys[key.keyCode] & 0x80) != 0;
     const KeyBinding* binding = MainInitialize::bindings[key.player];
     return binding != nullptr && binding->holdCount[key.button] > 0;
 }

@@ -11,11 +11,14 @@ struct RealRun {
     bool captured = false;
 };
 
-// A key held until the game has seen the button it is bound to.
+// A key held until the game has seen the button it is bound to, or, for a
+// key no binding reads, until the shared keyboard's last poll has its
+// keyboard code held.
 struct RealKey {
     int scancode;
     int player;  // whose binding reads it
     int button;
+    int keyCode = -1;  // set for a key no binding reads
 };
 
 // Keys pressed together once `scene` is running.

@@ -26,16 +26,16 @@ TEST(GameFlow, VsComputerFromTheTitleToNowLoading)
     GameRun game;
     game.pressKey(P1.start, 2);          // title: "NPC対戦"
     for (std::uint64_t frame : {4, 6, 8, 10}) game.pressKey(P1.melee, frame);
-    // After "Now Loading ..." no battle exists yet: the machine keeps the
-    // frame on the screen and still answers Escape.
+    // "Now Loading ..." stays on the screen while the battle loads; Escape
+    // ends the program in the battle's first frame.
     game.pressKey(DIK_ESCAPE, 11);
     EXPECT_EQ(game.run(), 0);
 
     EXPECT_EQ(game.firstFrameOf("TitleScene"), 0u);
     EXPECT_EQ(game.firstFrameOf("NpcCharacterSelectScene"), 2u);
-    EXPECT_EQ(game.host.log().count("Present"), 11u);
+    EXPECT_EQ(game.firstFrameOf("BattleScene"), 11u);
     EXPECT_TRUE(shows(game.textsOfFrame(10), "Now Loading ..."));
-    EXPECT_TRUE(game.moments.back().scene.empty());
+    EXPECT_EQ(game.moments.back().scene, "BattleScene");
 }
 
 TEST(GameFlow, TwoPlayersFromTheTitleToNowLoading)

@@ -15,10 +15,10 @@
 #include "media/graphics/texture.h"
 #include "media/graphics/texture_region.h"
 #include "media/input/key_binding.h"
-#include "media/sound/music_stream.h"
 #include "media/sound/sound_effect_bank.h"
 #include "platform/gfx/device_constants.h"
 #include "platform/gfx/render_states.h"
+#include "scenes/scene_music.h"
 
 namespace {
 
@@ -38,7 +38,6 @@ constexpr const char* MUSIC_CAPTIONS[4] = {
     "← [fiunaのＢＧＭ] →",
 };
 constexpr const char* SELECT_MUSIC_PATH = ".\\material\\sound\\select.ogg";
-constexpr double MUSIC_LOOP_START = 0.02;
 
 // Index of the first image of each kind in the path table.
 constexpr int BACKGROUND_IMAGE = 0;
@@ -173,14 +172,7 @@ int CharacterSelectScene::enter(GameContext* gameContext)
     panelSprite->setUniformScale(100.0f);
     panelSprite->setColour(128, 0, 0, 0);
 
-    if (context->music != nullptr) {
-        context->music->release();
-        delete context->music;
-    }
-    context->music = new MusicStream;
-    // The main window, which the device was made on.
-    context->music->open(context->device != nullptr ? context->device->window : nullptr, SELECT_MUSIC_PATH, MUSIC_LOOP_START);
-    context->music->play();
+    replaceSceneMusic(*context, SELECT_MUSIC_PATH);
 
     bindings[0] = context->bindings[0];
     bindings[1] = context->bindings[1];

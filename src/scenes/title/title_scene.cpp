@@ -9,9 +9,9 @@
 #include "media/graphics/texture.h"
 #include "media/graphics/texture_region.h"
 #include "media/input/key_binding.h"
-#include "media/sound/music_stream.h"
 #include "media/sound/sound_effect_bank.h"
 #include "media/graphics/game_font.h"
+#include "scenes/scene_music.h"
 
 namespace {
 
@@ -19,7 +19,6 @@ constexpr const char* TITLE_PICTURE = ".\\material\\interface\\title\\title.tga"
 constexpr const char* TITLE_MUSIC = ".\\material\\sound\\title.ogg";
 constexpr const char* ITEM_TEXTS[TitleScene::ITEM_COUNT] = {"NPC対戦", "2P対戦"};
 constexpr const char* VERSION_TEXT = "Ver 0.41.000";
-constexpr double MUSIC_LOOP_START = 0.02;
 
 bool pressed(KeyBinding* binding, std::int32_t button) { return binding != nullptr && binding->pressed(button); }
 
@@ -50,25 +49,13 @@ int TitleScene::enter(GameContext* gameContext)
     createOutlinedText(device, versionFont, versionSprites, 600.0f, 550.0f, 1.0f);
     setOutlinedTextScale(versionSprites, 0.5f);
 
-    startMusic();
+    replaceSceneMusic(*context, TITLE_MUSIC);
 
     context->characters[0] = context->characters[1] = CHARACTER_KESTA;
     context->variants[0] = context->variants[1] = COLOUR_NORMAL;
     context->stage = STAGE_LIBRARY;
     context->battleMusic = 0;
     return SCENE_STATE_RUN;
-}
-
-void TitleScene::startMusic()
-{
-    if (context->music != nullptr) {
-        context->music->release();
-        delete context->music;
-    }
-    context->music = new MusicStream;
-    // The main window, which the device was made on.
-    context->music->open(context->device != nullptr ? context->device->window : nullptr, TITLE_MUSIC, MUSIC_LOOP_START);
-    context->music->play();
 }
 
 bool TitleScene::pressedByEither(std::int32_t button)

@@ -34,7 +34,6 @@ public:
     std::int32_t cursor = 0;
 
 private:
-    void startMusic();
     bool confirmed();
     bool pressedByEither(std::int32_t button);
     void draw();

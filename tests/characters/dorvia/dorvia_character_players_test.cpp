@@ -11,21 +11,10 @@
 #include "battle/bullets/bullet_manager.h"
 #include "battle/bullets/launcher.h"
 #include "battle/fighter/player_actor.h"
+#include "characters/common/character_checks.h"
 #include "characters/common/character_fixture.h"
 #include "characters/dorvia/dorvia_character.h"
 #include "characters/dorvia/dorvia_kinds.h"
-
-namespace {
-
-std::uint32_t inUse(const DorviaCharacter& c, std::uint32_t kind)
-{
-    std::uint32_t n = 0;
-    const OwnedTable<Bullet>& pool = *c.bulletPools.at(kind);
-    for (std::uint32_t i = 0; i < pool.count; ++i) n += pool.at(i)->inUse != 0 ? 1 : 0;
-    return n;
-}
-
-}  // namespace
 
 TEST_F(CharacterTest, TwoDorviasFireUntilTheirPoolsRunOutWithoutOverfillingTheirLists)
 {
@@ -49,8 +38,8 @@ TEST_F(CharacterTest, TwoDorviasFireUntilTheirPoolsRunOutWithoutOverfillingTheir
     }
     for (int p = 0; p < 2; ++p) {
         SCOPED_TRACE(testing::Message() << "player " << p + 1);
-        EXPECT_EQ(inUse(dorvias[p], DORVIA_BULLET_STRAIGHT), 1024u);
-        EXPECT_EQ(inUse(dorvias[p], DORVIA_BULLET_RING), 1024u);
+        EXPECT_EQ(bulletsInUse(dorvias[p], DORVIA_BULLET_STRAIGHT), 1024u);
+        EXPECT_EQ(bulletsInUse(dorvias[p], DORVIA_BULLET_RING), 1024u);
         // Every bullet listed, each in its own player's list.
         ASSERT_EQ(bulletManagers[p]->capacity, 2048u);
         for (std::uint32_t i = 0; i < bulletManagers[p]->capacity; ++i) {

@@ -2,24 +2,13 @@
 // way the battle draws a fighter: placed, queued and drawn with the idle
 // motion running.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <string>
 
-#include "app/game_context.h"
-#include "battle/bullets/barragemanager.h"
-#include "battle/bullets/bullet_manager.h"
-#include "battle/fighter/player_actor.h"
-#include "battle/fighter/pose_record.h"
+#include "characters/common/character_render.h"
 #include "characters/dorvia/dorvia_character.h"
-#include "media/graphics/draw_list.h"
-#include "media/input/key_binding.h"
 #include "platform/gfx/render_states.h"
 #include "png_artifact.h"
-#include "real_graphics.h"
-#include "test_paths.h"
 
 using namespace plat::gfx;
 
@@ -32,34 +21,8 @@ struct Mean {
     double r = 0, g = 0, b = 0;
 };
 
-class DorviaCharacterRender : public RealGraphicsTest {
+class DorviaCharacterRender : public CharacterRenderTest<DorviaCharacter> {
 protected:
-    void SetUp() override
-    {
-        RealGraphicsTest::SetUp();
-        if (HasFatalFailure()) return;
-        if (!std::filesystem::exists(dataDir() + "/material/character")) GTEST_SKIP() << "the data tree is not generated";
-        previous = std::filesystem::current_path().string();
-        ASSERT_EQ(chdir(dataDir().c_str()), 0);
-        for (int p = 0; p < 2; ++p) {
-            dorvias[p].setup(CharacterSetupArgs{p == 0 ? COLOUR_NORMAL : COLOUR_ANOTHER, graphics.get(), &drawList,
-                                                camera.get(), &keys[p], &poses[1 - p], &poses[p], &bullets[p],
-                                                &barrages[p]});
-            ASSERT_NE(dorvias[p].actor, nullptr);
-        }
-    }
-    void TearDown() override
-    {
-        for (int p = 0; p < 2; ++p) {
-            dorvias[p].release();
-            delete bullets[p];
-            delete barrages[p];
-        }
-        if (!previous.empty()) static_cast<void>(chdir(previous.c_str()));
-        RealGraphicsTest::TearDown();
-    }
-
-    PlayerActor& fighter(int p) { return *dorvias[p].actor; }
     static void place(PlayerActor& actor, float x, float z, float heading)
     {
         actor.status.x = x;
@@ -109,13 +72,6 @@ protected:
         return m;
     }
 
-    DrawList drawList{64};
-    KeyBinding keys[2] = {KeyBinding(nullptr, nullptr), KeyBinding(nullptr, nullptr)};
-    PoseRecord poses[2];
-    BulletManager* bullets[2] = {nullptr, nullptr};
-    Barragemanager* barrages[2] = {nullptr, nullptr};
-    DorviaCharacter dorvias[2];
-    std::string previous;
 };
 
 }  // namespace

@@ -2,7 +2,6 @@
 // each colour loads, her motions, fighter numbers, pools, attacks and HUD.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "battle/fighter/action_flag.h"
 #include "battle/fighter/input_bit.h"
 #include "battle/hud/hud_panel.h"
+#include "characters/common/character_checks.h"
 #include "characters/common/character_fixture.h"
 #include "characters/dorvia/dorvia_character.h"
 #include "characters/dorvia/dorvia_one_ring_barrage.h"
@@ -32,7 +32,6 @@
 #include "media/graphics/texture_list.h"
 #include "media/graphics/texture_region.h"
 #include "media/graphics/x_model.h"
-#include "platform/fs/path_lookup.h"
 
 #define DORVIA ".\\material\\character\\02_dorvia\\"
 
@@ -41,18 +40,6 @@ namespace {
 const std::vector<std::string> NORMAL = {DORVIA "dorvia_body.tga", DORVIA "dorvia_face.tga", DORVIA "houki.tga"};
 const std::vector<std::string> ANOTHER = {DORVIA "dorvia_body_another.tga", DORVIA "dorvia_face_another.tga",
                                           DORVIA "houki_another.tga"};
-
-// Every file the character's data names.
-std::vector<const char*> namedFiles(const CharacterDescriptor& d)
-{
-    std::vector<const char*> files;
-    for (const auto& row : d.texturePaths) files.insert(files.end(), std::begin(row), std::end(row));
-    files.insert(files.end(), std::begin(d.meshPaths), std::end(d.meshPaths));
-    files.push_back(d.circlePath);
-    for (std::int32_t k = 0; k < d.planeKindCount; ++k) files.push_back(d.effectPaths[k]);
-    files.insert(files.end(), std::begin(d.hudImagePaths), std::end(d.hudImagePaths));
-    return files;
-}
 
 }  // namespace
 
@@ -88,10 +75,7 @@ TEST_F(CharacterTest, DorviasColourVariantsLoadBodyFaceAndBroomOfTheirRow)
 TEST_F(CharacterTest, EveryFileDorviaNamesIsInTheDataTree)
 {
     const DorviaCharacter dorvia;
-    for (const char* file : namedFiles(dorvia.data)) {
-        ASSERT_NE(file, nullptr);
-        EXPECT_TRUE(std::filesystem::is_regular_file(plat::fs::normalizeSeparators(file))) << file;
-    }
+    expectFilesInTree(namedFiles(dorvia.data));
 }
 
 // Each mesh shows the three textures in its own material order.
@@ -120,11 +104,7 @@ TEST_F(CharacterTest, DorviasMotionsPlayTheirMeshesFrameRanges)
 {
     DorviaCharacter dorvia;
     dorvia.setup(argsFor(0));
-    const struct {
-        Motion motion;
-        CharacterMesh mesh;
-        int clip, start, end, playCount;
-    } motions[] = {
+    const std::vector<MotionClip> motions = {
         {MOTION_IDLE, MESH_IDLE, 0, 0, 60, 0},           {MOTION_WALK_START, MESH_MOVE, 0, 0, 9, 1},
         {MOTION_WALK, MESH_MOVE, 1, 10, 50, 0},          {MOTION_WALK_STOP, MESH_MOVE, 2, 51, 60, 1},
         {MOTION_SPECIAL, MESH_ATTACK_A, 0, 0, 40, 1},    {MOTION_HIT_LIGHT, MESH_DAMAGE, 0, 0, 10, 1},
@@ -132,24 +112,7 @@ TEST_F(CharacterTest, DorviasMotionsPlayTheirMeshesFrameRanges)
         {MOTION_MELEE1, MESH_ATTACK_S, 0, 0, 15, 1},     {MOTION_MELEE2, MESH_ATTACK_S, 1, 16, 30, 1},
         {MOTION_MELEE3, MESH_ATTACK_S, 2, 31, 60, 1},    {MOTION_SPELL, MESH_SPELL, 0, 0, 90, 0},
     };
-    const MotionTable* table = dorvia.motionTable.get();
-    ASSERT_NE(table, nullptr);
-    ASSERT_EQ(table->count, static_cast<std::uint32_t>(MOTION_COUNT));
-    EXPECT_EQ(table->current, 0);
-    for (const auto& m : motions) {
-        SCOPED_TRACE(testing::Message() << "motion " << m.motion);
-        EXPECT_EQ(table->models[m.motion], dorvia.models[m.mesh].get());
-        EXPECT_EQ(table->clips[m.motion], m.clip);
-        const ClipRangeTable* clips = dorvia.clipTables[m.mesh].get();
-        ASSERT_NE(clips, nullptr);
-        ASSERT_TRUE(clips->hasClip(m.clip));
-        EXPECT_DOUBLE_EQ(clips->timeUnit, 0.008);
-        EXPECT_DOUBLE_EQ(clips->startTimes[m.clip], m.start * 0.008);
-        EXPECT_DOUBLE_EQ(clips->endTimes[m.clip], m.end * 0.008);
-        EXPECT_EQ(clips->playCounts[m.clip], m.playCount);
-    }
-    for (CharacterMesh mesh : {MESH_IDLE, MESH_ATTACK_A, MESH_SPELL}) EXPECT_EQ(dorvia.clipTables[mesh]->count, 1);
-    for (CharacterMesh mesh : {MESH_MOVE, MESH_DAMAGE, MESH_ATTACK_S}) EXPECT_EQ(dorvia.clipTables[mesh]->count, 3);
+    expectMotionClips(dorvia, motions);
 }
 
 TEST_F(CharacterTest, DorviaIsAPlainFighterWithHerOwnNumbersAndCircle)
@@ -160,20 +123,9 @@ TEST_F(CharacterTest, DorviaIsAPlainFighterWithHerOwnNumbersAndCircle)
     ASSERT_NE(actor, nullptr);
     EXPECT_EQ(typeid(*actor), typeid(PlayerActor));
     EXPECT_EQ(actor->binding, &keys[0]);
-    EXPECT_EQ(actor->status.graphic, static_cast<Object3D*>(dorvia.modelInstance.get()));
-    EXPECT_EQ(actor->status.graphicKind, GRAPHIC_MODEL);
-    EXPECT_FLOAT_EQ(actor->status.speed, 0.3f);
-    EXPECT_FLOAT_EQ(actor->status.turnSpeed, 0.7f);
     EXPECT_FLOAT_EQ(actor->slowSpeed, 0.15f);
     EXPECT_FLOAT_EQ(actor->dashSpeed, 0.6f);
-    EXPECT_FLOAT_EQ(actor->status.halfSize, 0.5f);
-    EXPECT_FLOAT_EQ(actor->status.height, 1.5f);
-    EXPECT_EQ(actor->status.life, 10000);
-    EXPECT_EQ(actor->status.power, 450);
-    ASSERT_NE(actor->circleRegion, nullptr);
-    EXPECT_FLOAT_EQ(actor->circleRegion->getWidth(), 1024);
-    EXPECT_FLOAT_EQ(actor->circleRegion->getHeight(), 1024);
-    for (const auto& quad : actor->circleQuads) EXPECT_NE(quad, nullptr);
+    expectFighterNumbers(dorvia, {0.3f, 0.7f, 450, 1024});
 }
 
 // Shots take straight bullets, specials ring bullets; 2048 bullet slots for
