@@ -49,6 +49,7 @@
 #include "platform/fake/fake_host.h"
 #include "platform/fake/recording.h"
 #include "platform/gfx/render_states.h"
+#include "scenes/battle/stage_fog.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/win/api.h"
@@ -78,29 +79,6 @@ constexpr std::uint32_t SHOWN_INVINCIBLE_FRAMES = 600001;
 enum class Layout { ONE_VIEW, SPLIT_SCREEN };
 
 const char* nameOf(Layout layout) { return layout == Layout::ONE_VIEW ? "one view" : "split screen"; }
-
-// The fog the battle switches on for each stage: colour, start, end.
-struct StageFog {
-    plat::gfx::Color colour;
-    float start, end;
-};
-constexpr StageFog STAGE_FOGS[4] = {
-    {0x00090000, 0.0f, 300.0f},
-    {0x00FFFFFF, 100.0f, 3000.0f},
-    {0x00FF0000, 150.0f, 3000.0f},
-    {0x00FFFFFF, 200.0f, 3000.0f},
-};
-
-void setStageFog(GraphicsDevice& graphics, int stageNumber)
-{
-    using namespace plat::gfx;
-    const StageFog& fog = STAGE_FOGS[stageNumber];
-    graphics.setRenderState(D3DRS_FOGCOLOR, fog.colour);
-    graphics.setRenderState(D3DRS_FOGSTART, floatBits(fog.start));
-    graphics.setRenderState(D3DRS_FOGEND, floatBits(fog.end));
-    graphics.setRenderState(D3DRS_FOGVERTEXMODE, D3DFOG_LINEAR);
-    graphics.setRenderState(D3DRS_FOGENABLE, 1);
-}
 
 plat::win::LResult proc(plat::win::Window* w, std::uint32_t m, plat::win::WParam wp, plat::win::LParam lp)
 {
@@ -152,7 +130,7 @@ public:
                                                 &camera_, &keys_[p], &poses_[1 - p], &poses_[p], &bullets_[p],
                                                 &barrages_[p]});
         stage_.reset(createStage(stageNumber));
-        setStageFog(graphics, stageNumber);
+        setStageFog(&graphics, stageNumber);
         if (layout == Layout::ONE_VIEW)
             manager_ = std::make_unique<NpcBattleManager>();
         else
