@@ -91,7 +91,11 @@ private:
         }
         const bool over = static_cast<NpcBattleManager*>(battle->manager)->over != 0;
         if (!over) {
-            ASSERT_LT(framesRun, MAX_BOUT_FRAMES) << "no knock-out in " << seen_.pairing;
+            if (framesRun == MAX_BOUT_FRAMES) {
+                ADD_FAILURE() << "no knock-out in " << seen_.pairing << " after " << framesRun << " frames";
+                script_.press(plat::input::DIK_BACK, frame);
+            }
+            if (framesRun >= MAX_BOUT_FRAMES) return;
             if (endBout != nullptr && framesRun == 30) endBout(*battle);
             else if (endBout == nullptr) fightOneFrame(script_, choice_.mode, frame);
             return;

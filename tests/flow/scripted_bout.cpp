@@ -92,6 +92,7 @@ void fightOneFrame(SceneScript& script, std::int32_t mode, std::uint64_t frame)
     const PlayerKeys& one = PLAYER1_KEYS;
     for (std::uint8_t key : {one.turnLeft, one.turnRight, one.up}) script.press(key, frame);
     if (frame % 4 == 0) script.press(one.melee, frame);
+    if (frame % 200 >= 150) script.press(one.shot, frame);
     if (mode == MODE_VS_COMPUTER) return;
     const PlayerKeys& two = PLAYER2_KEYS;
     for (std::uint8_t key : {two.turnLeft, two.turnRight, two.shot}) script.press(key, frame);

@@ -27,6 +27,6 @@ void enterTheSelect(SceneScript& script, const BoutChoice& choice, std::uint64_t
 // the returned frame.
 std::uint64_t makeTheChoices(SceneScript& script, const BoutChoice& choice, std::uint64_t frame);
 // The keys of one frame of a fight: player 1 faces the opponent, closes in
-// and throws the melee chain; in the two-player form player 2 faces player 1,
+// and throws the melee chain, with a burst of shots now and then; in the two-player form player 2 faces player 1,
 // shoots and fires its special in bursts.
 void fightOneFrame(SceneScript& script, std::int32_t mode, std::uint64_t frame);
