@@ -8,6 +8,7 @@
 #include <string>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "media/graphics/initial_device_states.h"
@@ -421,4 +422,70 @@ TEST_F(DrawMergingRender, JoinedDrawsGiveTheSamePictureAsEachDrawAlone)
         }
         savePngArtifact("draw_merging_difference.png", 800, 600, diff);
     }
+}
+
+// Additive sparks of more colours than one GL draw can sample textures,
+// in short runs of one colour, some point-filtered, one colour repainted
+// now and then between them: joined, they give the picture each gives alone.
+TEST_F(DrawMergingRender, DrawsOverMoreTexturesThanOneDrawSamplesGiveTheSamePictureAsEachAlone)
+{
+    for (std::uint32_t rgb : {0xFF4040u, 0x40FF40u, 0x4040FFu, 0xFFFF40u, 0x40FFFFu, 0xFF40FFu, 0xC08040u}) {
+        textures.push_back(std::make_unique<::Texture>(device()));
+        const std::string path = writeTga("spark" + std::to_string(rgb) + ".tga", spark(rgb));
+        ASSERT_EQ(textures.back()->load(path.c_str(), 0, 0, 0, 0, 0), 0);
+        regions.push_back(std::make_unique<TextureRegion>(textures.back().get(), 0, 0, SIZE, SIZE));
+        boards.push_back(std::make_unique<Board>(device(), camera.get(), regions.back().get(), 0.5f, 0.5f));
+    }
+    auto drawSparks = [&](bool alone) {
+        startFrame();
+        std::mt19937 random(2929);
+        auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+        auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+        std::vector<std::unique_ptr<Object3D>> objects;
+        int board = 0;
+        for (int i = 0; i < 500; ++i) {
+            if (pick(0, 2) == 0) board = pick(0, static_cast<int>(boards.size()) - 1);
+            if (pick(0, 30) == 0) {
+                objects.push_back(std::make_unique<Recolour>(*textures[0], pick(0, 1) != 0 ? 0xFF6020 : 0xFFD040));
+                continue;
+            }
+            auto q = std::make_unique<Quad>(*boards[static_cast<std::size_t>(board)], true, true);
+            q->blend.set(1, D3DBLEND_SRCALPHA, D3DBLEND_ONE);
+            q->light.setLightEnabled(0);
+            q->light.setAmbient(0xFFFFFFFF);
+            q->pointFiltered = pick(0, 9) == 0;
+            q->material.diffuse = ColorValue{1, 1, 1, uniform(0.2f, 1.0f)};
+            q->material.ambient = ColorValue{uniform(0.5f, 1), uniform(0.5f, 1), uniform(0.5f, 1), 1};
+            q->setUniformScale(uniform(0.5f, 3.0f));
+            q->setPosition(uniform(-6, 6), uniform(-4.5f, 4.5f), uniform(-3, 10));
+            objects.push_back(std::move(q));
+        }
+        graphics->beginScene();
+        graphics->clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF182028, 1.0f, 0);
+        camera->setViewport(0, 0, 800, 600, 0.0f, 1.0f);
+        for (const auto& object : objects) Alone(*object, alone ? sdl : nullptr).draw();
+        graphics->endScene();
+        return sdl->readBackBuffer();
+    };
+
+    std::uint64_t before = sdl->glDrawsSent();
+    const std::vector<std::uint8_t> alone = drawSparks(true);
+    const std::uint64_t aloneDraws = sdl->glDrawsSent() - before;
+    before = sdl->glDrawsSent();
+    const std::vector<std::uint8_t> joined = drawSparks(false);
+    const std::uint64_t joinedDraws = sdl->glDrawsSent() - before;
+    savePngArtifact("draw_merging_textures_alone.png", 800, 600, alone);
+    savePngArtifact("draw_merging_textures_joined.png", 800, 600, joined);
+
+    std::vector<std::uint8_t> background(alone.size());
+    for (std::size_t i = 0; i < background.size(); i += 4) {
+        const std::uint8_t clear[4] = {0x18, 0x20, 0x28, 0xFF};
+        std::memcpy(&background[i], clear, 4);
+    }
+    EXPECT_GT(differentPixels(alone, background), 100000);
+    // Runs of one colour are some three draws long: only sharing a draw
+    // across textures joins most of them.
+    EXPECT_GT(aloneDraws, 450u);
+    EXPECT_LT(joinedDraws * 4, aloneDraws);
+    EXPECT_EQ(differentPixels(alone, joined), 0);
 }
