@@ -1,4 +1,4 @@
-// A battle-like frame on the real back end drawn twice: once with every
+// Battle-like frames on the real back end drawn twice: once with every
 // object's draw sent to GL alone, once letting the back end join what it
 // can. The pictures must be the same to the byte.
 #include <gtest/gtest.h>
@@ -389,39 +389,65 @@ int differentPixels(const std::vector<std::uint8_t>& a, const std::vector<std::u
     return n;
 }
 
-}  // namespace
-
-TEST_F(DrawMergingRender, JoinedDrawsGiveTheSamePictureAsEachDrawAlone)
+// Pixels the frame's clear colour does not show.
+int drawnPixels(const std::vector<std::uint8_t>& picture)
 {
-    std::uint64_t before = sdl->glDrawsSent();
-    const std::vector<std::uint8_t> alone = drawFrame(true);
-    const std::uint64_t aloneDraws = sdl->glDrawsSent() - before;
-    before = sdl->glDrawsSent();
-    const std::vector<std::uint8_t> joined = drawFrame(false);
-    const std::uint64_t joinedDraws = sdl->glDrawsSent() - before;
-    savePngArtifact("draw_merging_alone.png", 800, 600, alone);
-    savePngArtifact("draw_merging_joined.png", 800, 600, joined);
-
-    // The frame is not trivial, and the back end did join draws.
-    std::vector<std::uint8_t> background(alone.size());
+    std::vector<std::uint8_t> background(picture.size());
     for (std::size_t i = 0; i < background.size(); i += 4) {
         const std::uint8_t clear[4] = {0x18, 0x20, 0x28, 0xFF};
         std::memcpy(&background[i], clear, 4);
     }
-    EXPECT_GT(differentPixels(alone, background), 100000);
-    EXPECT_GT(aloneDraws, 500u);
-    EXPECT_LT(joinedDraws * 3, aloneDraws * 2);
+    return differentPixels(picture, background);
+}
 
-    const int differing = differentPixels(alone, joined);
+// A frame drawn with each draw alone, then joined, and the GL draws each
+// took; both pictures are kept as name_alone.png and name_joined.png.
+struct BothWays {
+    std::vector<std::uint8_t> alone, joined;
+    std::uint64_t aloneDraws = 0, joinedDraws = 0;
+};
+
+template <typename Frame>
+BothWays drawBothWays(plat::sdl::SdlDevice& sdl, const std::string& name, Frame drawFrame)
+{
+    BothWays both;
+    std::uint64_t before = sdl.glDrawsSent();
+    both.alone = drawFrame(true);
+    both.aloneDraws = sdl.glDrawsSent() - before;
+    before = sdl.glDrawsSent();
+    both.joined = drawFrame(false);
+    both.joinedDraws = sdl.glDrawsSent() - before;
+    savePngArtifact(name + "_alone.png", 800, 600, both.alone);
+    savePngArtifact(name + "_joined.png", 800, 600, both.joined);
+    return both;
+}
+
+// The same to the byte; where not, the pixels that differ go to
+// name_difference.png.
+void expectSamePicture(const BothWays& both, const std::string& name)
+{
+    const int differing = differentPixels(both.alone, both.joined);
     EXPECT_EQ(differing, 0);
-    if (differing != 0) {
-        std::vector<std::uint8_t> diff(alone.size(), 0);
-        for (std::size_t i = 0; i + 3 < alone.size(); i += 4) {
-            diff[i] = std::memcmp(&alone[i], &joined[i], 3) != 0 ? 255 : 0;
-            diff[i + 3] = 255;
-        }
-        savePngArtifact("draw_merging_difference.png", 800, 600, diff);
+    if (differing == 0) return;
+    std::vector<std::uint8_t> diff(both.alone.size(), 0);
+    for (std::size_t i = 0; i + 3 < both.alone.size(); i += 4) {
+        diff[i] = std::memcmp(&both.alone[i], &both.joined[i], 3) != 0 ? 255 : 0;
+        diff[i + 3] = 255;
     }
+    savePngArtifact(name + "_difference.png", 800, 600, diff);
+}
+
+}  // namespace
+
+TEST_F(DrawMergingRender, JoinedDrawsGiveTheSamePictureAsEachDrawAlone)
+{
+    const BothWays both = drawBothWays(*sdl, "draw_merging", [&](bool alone) { return drawFrame(alone); });
+
+    // The frame is not trivial, and the back end did join draws.
+    EXPECT_GT(drawnPixels(both.alone), 100000);
+    EXPECT_GT(both.aloneDraws, 500u);
+    EXPECT_LT(both.joinedDraws * 3, both.aloneDraws * 2);
+    expectSamePicture(both, "draw_merging");
 }
 
 // Additive sparks of more colours than one GL draw can sample textures,
@@ -468,24 +494,11 @@ TEST_F(DrawMergingRender, DrawsOverMoreTexturesThanOneDrawSamplesGiveTheSamePict
         return sdl->readBackBuffer();
     };
 
-    std::uint64_t before = sdl->glDrawsSent();
-    const std::vector<std::uint8_t> alone = drawSparks(true);
-    const std::uint64_t aloneDraws = sdl->glDrawsSent() - before;
-    before = sdl->glDrawsSent();
-    const std::vector<std::uint8_t> joined = drawSparks(false);
-    const std::uint64_t joinedDraws = sdl->glDrawsSent() - before;
-    savePngArtifact("draw_merging_textures_alone.png", 800, 600, alone);
-    savePngArtifact("draw_merging_textures_joined.png", 800, 600, joined);
-
-    std::vector<std::uint8_t> background(alone.size());
-    for (std::size_t i = 0; i < background.size(); i += 4) {
-        const std::uint8_t clear[4] = {0x18, 0x20, 0x28, 0xFF};
-        std::memcpy(&background[i], clear, 4);
-    }
-    EXPECT_GT(differentPixels(alone, background), 100000);
+    const BothWays both = drawBothWays(*sdl, "draw_merging_textures", drawSparks);
+    EXPECT_GT(drawnPixels(both.alone), 100000);
     // Runs of one colour are some three draws long: only sharing a draw
     // across textures joins most of them.
-    EXPECT_GT(aloneDraws, 450u);
-    EXPECT_LT(joinedDraws * 4, aloneDraws);
-    EXPECT_EQ(differentPixels(alone, joined), 0);
+    EXPECT_GT(both.aloneDraws, 450u);
+    EXPECT_LT(both.joinedDraws * 4, both.aloneDraws);
+    expectSamePicture(both, "draw_merging_textures");
 }
