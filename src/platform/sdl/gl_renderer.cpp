@@ -51,9 +51,14 @@ bool GlRenderer::ready() const
     return true;
 }
 
+// A clear within a frame starts another view: what the views before it
+// sent is handed to the driver, whose threads draw it while this one is
+// submitted.
 void GlRenderer::clear(const win::Rect& area, std::uint32_t flags, gfx::Color color, float z)
 {
     flush();
+    if (drawsSent_ != drawsHandedOver_) glFlush();
+    drawsHandedOver_ = drawsSent_;
     backBuffer_.bind();
     const GLint rect[4] = {area.left, static_cast<GLint>(backBuffer_.height()) - area.bottom, area.width(),
                            area.height()};

@@ -37,8 +37,13 @@ public:
     void draw(const gfx::DrawState& state, const gfx::DrawGeometry& geometry);
     // Sends the waiting draws to GL.
     void flush();
-    // The back buffer was shown: that changed GL state behind the renderer.
-    void presented() { pipeline_.forget(); }
+    // The back buffer was shown: that changed GL state behind the renderer
+    // and handed what was drawn to the driver.
+    void presented()
+    {
+        pipeline_.forget();
+        drawsHandedOver_ = drawsSent_;
+    }
     void forgetTexture(const gfx::Texture& texture);
     // GL draws sent since the renderer was made.
     std::uint64_t drawsSent() const { return drawsSent_; }
@@ -73,6 +78,8 @@ private:
     DrawKey waiting_{};
     GlTextureSlots slots_;
     std::uint64_t drawsSent_ = 0;
+    // Of them, those before the last glFlush or present.
+    std::uint64_t drawsHandedOver_ = 0;
 };
 
 }  // namespace plat::sdl
