@@ -10,7 +10,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 #include "app/game_context.h"
@@ -22,6 +22,7 @@
 #include "characters/fiuna/fiuna_character.h"
 #include "characters/kesta/kesta_character.h"
 #include "characters/wenyo/wenyo_character.h"
+#include "platform/win/types.h"
 #include "scenes/battle/battle_scene.h"
 #include "default_keys.h"
 #include "game_run.h"
@@ -153,15 +154,15 @@ std::size_t oggHeaderBytes(const std::string& bytes)
     return at;
 }
 
-using Box = std::pair<std::string, std::string>;  // text, caption
+using Box = std::tuple<std::string, std::string, std::uint32_t>;  // text, caption, style
 
-const Box OPTION_MISSING{"オプションの読み込みに失敗", "root::init() :: error"};
+const Box OPTION_MISSING{"オプションの読み込みに失敗", "root::init() :: error", plat::win::MB_OK};
 const Box EFFECT_NOT_OPENED{"oggファイルの読み込みに失敗しました。\n"
                             "ファイル名かファイルパスが間違っている可能性があります。\n"
                             "ファイル名とパスをチェックしてください。\n"
                             "アプリケーションを終了します。",
-                            "LoadOggVorbis :: fopen Error !!"};
-const Box EFFECT_NOT_DECODED{"OggVorbisをWaveへのデコードに失敗", "LoadOggVorbis Error !!"};
+                            "LoadOggVorbis :: fopen Error !!", plat::win::MB_OK | plat::win::MB_ICONWARNING};
+const Box EFFECT_NOT_DECODED{"OggVorbisをWaveへのデコードに失敗", "LoadOggVorbis Error !!", plat::win::MB_OK};
 
 std::vector<Box> expectedBoxes(const Damage& damage)
 {
@@ -333,7 +334,7 @@ TEST_P(DataFileDamage, GameStillPlaysABoutThatUsesTheFile)
 
     std::vector<Box> boxes;
     for (const auto& box : game.host.win().messageBoxes()) {
-        boxes.emplace_back(box.text, box.caption);
+        boxes.emplace_back(box.text, box.caption, box.style);
         EXPECT_NE(box.owner, nullptr) << box.caption;
     }
     EXPECT_EQ(boxes, expectedBoxes(damage));
