@@ -18,15 +18,13 @@
 #include "app/scene_machine.h"
 #include "battle/fighter/player_actor.h"
 #include "battle/manager/npc_battle_manager.h"
-#include "characters/dorvia/dorvia_character.h"
-#include "characters/fiuna/fiuna_character.h"
-#include "characters/kesta/kesta_character.h"
-#include "characters/wenyo/wenyo_character.h"
+#include "characters/common/character.h"
 #include "platform/win/types.h"
 #include "scenes/battle/battle_scene.h"
 #include "default_keys.h"
 #include "game_run.h"
 #include "scene_script.h"
+#include "scripted_bout.h"
 #include "test_paths.h"
 
 using plat::input::DIK_D;
@@ -184,15 +182,6 @@ std::size_t expectedStreams(const Damage& damage, const Choice& choice)
     if (damage.path == "material/sound/select.ogg") return 2;
     if (damage.path == themeFile(choice.music)) return 3;
     return 4;
-}
-
-int characterOf(const Character* c)
-{
-    if (dynamic_cast<const KestaCharacter*>(c) != nullptr) return CHARACTER_KESTA;
-    if (dynamic_cast<const DorviaCharacter*>(c) != nullptr) return CHARACTER_DORVIA;
-    if (dynamic_cast<const WenyoCharacter*>(c) != nullptr) return CHARACTER_WENYO;
-    if (dynamic_cast<const FiunaCharacter*>(c) != nullptr) return CHARACTER_FIUNA;
-    return -1;
 }
 
 // A path the way the game or the manifest writes it, in one form: forward

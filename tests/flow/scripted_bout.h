@@ -16,6 +16,10 @@ struct BoutChoice {
     std::int32_t theme = 0;
 };
 
+class Character;
+
+// The character id a built character is of, -1 for none.
+std::int32_t characterOf(const Character* character);
 std::string characterName(std::int32_t character);
 // "Kesta-Dorvia" for the characters of the battle scene now current.
 std::string pairingOfTheBattle();
