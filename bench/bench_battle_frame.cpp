@@ -12,6 +12,7 @@
 // bench_battle_frame [data folder] [stage 0..3]: the folder holding the
 // generated data tree (the build's run folder by default), stage 0 unless
 // another is named.
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -108,6 +109,16 @@ std::unique_ptr<GraphicsDevice> makeDevice(std::uint32_t presentInterval)
 double millisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// CPU time in milliseconds: of this thread, or of every thread of the
+// process (the GL driver's own threads too). On a loaded machine these say
+// what a frame costs better than the time it takes.
+double cpuMilliseconds(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 // What one frame holds.
@@ -280,6 +291,8 @@ struct DrawFigures {
     // and GL taking the calls), then waiting for GL to finish; and the same
     // frame drawn without its drawables (stage, HUD, divider, present).
     double submitMs = 0, waitMs = 0, emptyMs = 0;
+    // CPU time a frame: of the drawing thread, of all threads.
+    double threadCpuMs = 0, processCpuMs = 0;
     // The layout's drawing in its order, GL finished after each part.
     PartTimes parts;
     FrameContents contents;
@@ -399,6 +412,8 @@ DrawFigures benchDraw(Layout layout, int stageNumber)
         battle.manager().draw();
         device.finishDrawing();
         const std::uint64_t glBefore = device.glDrawsSent();
+        const double threadCpuBefore = cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+        const double processCpuBefore = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
         for (int f = 0; f < DRAW_FRAMES; ++f) {
             battle.requeue(frame);
             const Clock::time_point start = Clock::now();
@@ -412,6 +427,8 @@ DrawFigures benchDraw(Layout layout, int stageNumber)
             figures.worstMs = std::max(figures.worstMs, ms);
         }
         figures.glDraws = (device.glDrawsSent() - glBefore) / DRAW_FRAMES;
+        figures.threadCpuMs = (cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - threadCpuBefore) / DRAW_FRAMES;
+        figures.processCpuMs = (cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - processCpuBefore) / DRAW_FRAMES;
         for (int f = 0; f < DRAW_FRAMES; ++f) {
             battle.requeue(frame);
             const PartTimes t = drawInParts(battle, layout, *graphics, device);
@@ -486,6 +503,9 @@ int main(int argc, char** argv)
         std::printf("bench_battle_frame: %-12s   of which %.2f ms until the draw returns, %.2f ms waiting for GL "
                     "to finish; without its drawables (stage, HUD, present) the frame takes %.2f ms\n",
                     nameOf(layout), d.submitMs, d.waitMs, d.emptyMs);
+        std::printf("bench_battle_frame: %-12s   CPU time a frame: %.2f ms in the drawing thread, %.2f ms in all "
+                    "threads (the GL driver's too)\n",
+                    nameOf(layout), d.threadCpuMs, d.processCpuMs);
         const PartTimes& t = d.parts;
         std::printf("bench_battle_frame: %-12s   in parts, GL finished after each: clear %.2f ms, stage %.2f ms, "
                     "drawables %.2f ms, HUD %.2f ms, present %.2f ms (%.2f ms in all)\n",

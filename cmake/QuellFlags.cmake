@@ -5,7 +5,9 @@ add_library(quell_flags INTERFACE)
 target_compile_options(quell_flags INTERFACE -Wall -Wextra -Werror)
 if(QUELL_SANITIZE)
   set(quell_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-  target_compile_options(quell_flags INTERFACE ${quell_sanitizers})
+  # A little optimisation keeps every report exact and makes the whole-game
+  # runs several times faster.
+  target_compile_options(quell_flags INTERFACE ${quell_sanitizers} -O1)
   target_link_options(quell_flags INTERFACE ${quell_sanitizers})
 endif()
 if(QUELL_TSAN)

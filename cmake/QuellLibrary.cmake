@@ -52,7 +52,8 @@ function(quell_tests name folder)
       target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/render_environment.cpp)
     endif()
     target_compile_definitions(${target} PRIVATE
-      QUELL_DATA_DIR="${QUELL_DATA_DIR}" QUELL_ARTIFACT_DIR="${QUELL_ARTIFACT_DIR}")
+      QUELL_DATA_DIR="${QUELL_DATA_DIR}" QUELL_DATA_MANIFEST="${QUELL_DATA_MANIFEST}"
+      QUELL_ARTIFACT_DIR="${QUELL_ARTIFACT_DIR}")
     gtest_discover_tests(${target}
       TEST_PREFIX "${name}."
       PROPERTIES LABELS ${label}

@@ -6,14 +6,12 @@
 #include "app/scene_machine.h"
 #include "battle/fighter/player_actor.h"
 #include "battle/manager/npc_battle_manager.h"
-#include "characters/dorvia/dorvia_character.h"
-#include "characters/fiuna/fiuna_character.h"
-#include "characters/kesta/kesta_character.h"
-#include "characters/wenyo/wenyo_character.h"
+#include "characters/common/character.h"
 #include "scenes/battle/battle_scene.h"
 #include "default_keys.h"
 #include "game_run.h"
 #include "scene_script.h"
+#include "scripted_bout.h"
 
 using plat::input::DIK_BACK;
 using plat::input::DIK_ESCAPE;
@@ -61,8 +59,7 @@ TEST(BattleFlow, VsComputerBattleLeftWithBackspaceReturnsToTheSelect)
         const auto* battle = dynamic_cast<const BattleScene*>(theSceneMachine().current);
         ASSERT_NE(battle, nullptr);
         running = battle->manager != nullptr;
-        kestaAgainstKesta = dynamic_cast<const KestaCharacter*>(battle->characters[0]) != nullptr &&
-                            dynamic_cast<const KestaCharacter*>(battle->characters[1]) != nullptr;
+        kestaAgainstKesta = pairingOfTheBattle() == "Kesta-Kesta";
     });
     EXPECT_EQ(game.run(), 0);
 
@@ -104,9 +101,7 @@ TEST(BattleFlow, TwoPlayerBattleLeftWithBackspaceReturnsToTheirSelect)
         script.press(DIK_BACK, frame);
         const auto* battle = dynamic_cast<const BattleScene*>(theSceneMachine().current);
         ASSERT_NE(battle, nullptr);
-        fiunaAgainstDorvia = battle->manager != nullptr &&
-                             dynamic_cast<const FiunaCharacter*>(battle->characters[0]) != nullptr &&
-                             dynamic_cast<const DorviaCharacter*>(battle->characters[1]) != nullptr;
+        fiunaAgainstDorvia = battle->manager != nullptr && pairingOfTheBattle() == "Fiuna-Dorvia";
     });
     EXPECT_EQ(game.run(), 0);
 
@@ -165,13 +160,7 @@ TEST(BattleFlow, ThreeBattlesInARowThenEscapeFromTheLast)
         if (framesRun != 10) return;
         const auto* battle = dynamic_cast<const BattleScene*>(theSceneMachine().current);
         ASSERT_NE(battle, nullptr);
-        const auto name = [](const Character* c) -> std::string {
-            if (dynamic_cast<const KestaCharacter*>(c) != nullptr) return "Kesta";
-            if (dynamic_cast<const WenyoCharacter*>(c) != nullptr) return "Wenyo";
-            if (dynamic_cast<const FiunaCharacter*>(c) != nullptr) return "Fiuna";
-            return "?";
-        };
-        pairs.push_back(name(battle->characters[0]) + "-" + name(battle->characters[1]));
+        pairs.push_back(pairingOfTheBattle());
         script.press(visit == 3 ? DIK_ESCAPE : DIK_BACK, frame);
     });
     EXPECT_EQ(game.run(), 0);

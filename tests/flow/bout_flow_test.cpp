@@ -47,6 +47,7 @@ long countOf(const std::vector<std::string>& texts, const std::string& text)
 struct BoutSeen {
     std::string pairing;
     int stage = -1;
+    bool over = false;
     int boutFrames = 0;
     std::int32_t lives[2] = {};
     std::vector<std::string> resultTexts;
@@ -91,7 +92,11 @@ private:
         }
         const bool over = static_cast<NpcBattleManager*>(battle->manager)->over != 0;
         if (!over) {
-            ASSERT_LT(framesRun, MAX_BOUT_FRAMES) << "no knock-out in " << seen_.pairing;
+            if (framesRun == MAX_BOUT_FRAMES) {
+                ADD_FAILURE() << "no knock-out in " << seen_.pairing << " after " << framesRun << " frames";
+                script_.press(plat::input::DIK_BACK, frame);
+            }
+            if (framesRun >= MAX_BOUT_FRAMES) return;
             if (endBout != nullptr && framesRun == 30) endBout(*battle);
             else if (endBout == nullptr) fightOneFrame(script_, choice_.mode, frame);
             return;
@@ -99,6 +104,7 @@ private:
         if (resultFrame_ == 0) {
             // The knock-out frame already showed the result screen: keep
             // the next one and read it once it is presented.
+            seen_.over = true;
             seen_.boutFrames = framesRun;
             seen_.lives[0] = lifeOf(*battle, 0);
             seen_.lives[1] = lifeOf(*battle, 1);
@@ -152,6 +158,7 @@ TEST_P(KnockOutBout, IsFoughtToAKnockOutAndTheResultLeadsBackToTheSelect)
     EXPECT_EQ(seen.stage, choice.stage);
     const char* select = choice.mode == MODE_VS_COMPUTER ? NPC_SELECT : VERSUS_SELECT;
     EXPECT_EQ(bout.order(), (std::vector<std::string>{TITLE, select, BATTLE, select}));
+    ASSERT_TRUE(seen.over);
     ASSERT_TRUE(seen.lives[0] <= 0 || seen.lives[1] <= 0) << "lives " << seen.lives[0] << " " << seen.lives[1];
     const BoutOutcome outcome = boutOutcome(seen.lives[0], seen.lives[1]);
     std::printf("%s: %s after %d frames, lives %d and %d\n", choiceName(choice).c_str(), outcomeName(outcome),
@@ -205,6 +212,7 @@ TEST(DrawnBout, ShowsTheDrawScreenInOneViewAndInBothHalves)
         SCOPED_TRACE(c.mode);
         BoutRun bout(BoutChoice{c.mode, {0, 1}, {0, 0}, 2, 0}, bothLivesGoneInOneStep);
         EXPECT_EQ(bout.run(), 0);
+        ASSERT_TRUE(bout.seen().over);
         const std::vector<std::string>& texts = bout.seen().resultTexts;
         EXPECT_EQ(countOf(texts, DRAW_TEXT), c.drawTexts) << testing::PrintToString(texts);
         EXPECT_EQ(countOf(texts, LOSE_PROMPT), 0);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Makes every linked folder on the way to `relative` a real folder whose
+// entries link to the tree's, so one file below it can change alone.
+void unshareFoldersTo(const fs::path& root, const std::string& relative)
+{
+    fs::path at = root;
+    const fs::path path(relative);
+    for (auto part = path.begin(); std::next(part) != path.end(); ++part) {
+        at /= *part;
+        if (!fs::is_symlink(at)) {
+            fs::create_directories(at);
+            continue;
+        }
+        const fs::path shared = fs::read_symlink(at);
+        fs::remove(at);
+        fs::create_directory(at);
+        for (const auto& entry : fs::directory_iterator(shared)) {
+            const fs::path link = at / entry.path().filename();
+            if (entry.is_directory()) fs::create_directory_symlink(entry.path(), link);
+            else fs::create_symlink(entry.path(), link);
+        }
+    }
+}
+
 void closeMainWindow()
 {
     if (theRoot() != nullptr) plat::win::postMessage(theRoot()->window, plat::win::WM_CLOSE, 0, 0);
@@ -41,6 +65,11 @@ GameRun::GameRun(const Setup& setup)
     if (setup.option) folder_.write("material/option", *setup.option);
     if (setup.keyBindings)
         for (const char* file : {"keybind1", "keybind2"}) fs::create_symlink(data / file, folder_.file(file));
+    for (const auto& [relative, bytes] : setup.replaced) {
+        unshareFoldersTo(folder_.path(), relative);
+        fs::remove(folder_.file(relative));
+        if (bytes) folder_.write(relative, *bytes);
+    }
 
     host.setRecording(setup.recording);
     previousFolder_ = plat::fs::currentDirectory();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ public:
     struct Setup {
         std::optional<std::string> option = std::string("\x01\0\0\0\0\0\0\0\0\0\0\0", 12);
         bool keyBindings = true;
+        // Files laid down otherwise than the tree holds them, by path below
+        // the working folder: the bytes to put there, or none to leave the
+        // file out. Applied last, so they win over the two choices above.
+        std::map<std::string, std::optional<std::string>> replaced;
         // Start-up and the first second in full, then only counts, so a run
         // of any length stays small; a test of later frames asks for them.
         plat::fake::Recording recording = plat::fake::Recording::frames(0, 59);

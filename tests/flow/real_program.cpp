@@ -30,15 +30,6 @@ namespace {
 // not by ticks: ticks pile up while a scene loads and arrive in one pump.
 constexpr std::uint64_t SETTLE_FRAMES = 10;
 
-void pushKey(int scancode, bool down)
-{
-    SDL_Event key{};
-    key.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    key.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    key.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
-    SDL_PushEvent(&key);
-}
-
 bool running(const std::string& scene)
 {
     const SceneMachine& machine = theSceneMachine();
@@ -61,9 +52,37 @@ bool seen(const RealKey& key)
 
 }  // namespace
 
+void pushRealKey(int scancode, bool down)
+{
+    SDL_Event key{};
+    key.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    key.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    key.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
+    SDL_PushEvent(&key);
+}
+
+std::vector<std::uint8_t> readPresentedFrame()
+{
+    GraphicsDevice* graphics = MainInitialize::graphics;
+    if (graphics == nullptr) return {};
+    auto* device = dynamic_cast<plat::sdl::SdlDevice*>(graphics->getDevice());
+    return device != nullptr ? device->readBackBuffer() : std::vector<std::uint8_t>{};
+}
+
 RealRun runRealProgram(const std::vector<RealStep>& steps, const std::string& finalScene)
 {
     RealRun result;
+    runRealProgram(steps, finalScene, [&](std::uint64_t frames) {
+        if (frames < SETTLE_FRAMES) return false;
+        result.pixels = readPresentedFrame();
+        result.captured = true;
+        return true;
+    });
+    return result;
+}
+
+void runRealProgram(const std::vector<RealStep>& steps, const std::string& finalScene, const RealWatch& watch)
+{
     const std::string previous = plat::fs::currentDirectory();
     if (chdir(dataDir().c_str()) != 0) std::abort();
 
@@ -73,22 +92,24 @@ RealRun runRealProgram(const std::vector<RealStep>& steps, const std::string& fi
     std::size_t next = 0;
     enum class Phase { Press, Held, Releasing } phase = Phase::Press;
     std::optional<std::uint64_t> finalSceneFrom;  // frames presented when the last scene was first seen
+    std::optional<std::uint64_t> watched;         // the frames the watch was last called with
+    bool ended = false;
 
     // Runs on the main thread, at the pumps of the message loop.
     host.events().listen([&](const SDL_Event& event) {
-        if (event.type != tick || result.captured) return;
+        if (event.type != tick || ended) return;
         if (next < steps.size()) {
             const RealStep& step = steps[next];
             switch (phase) {
             case Phase::Press:
                 if (!running(step.scene)) return;
-                for (const RealKey& key : step.keys) pushKey(key.scancode, true);
+                for (const RealKey& key : step.keys) pushRealKey(key.scancode, true);
                 phase = Phase::Held;
                 return;
             case Phase::Held:
                 for (const RealKey& key : step.keys)
                     if (!seen(key)) return;
-                for (const RealKey& key : step.keys) pushKey(key.scancode, false);
+                for (const RealKey& key : step.keys) pushRealKey(key.scancode, false);
                 phase = Phase::Releasing;
                 return;
             case Phase::Releasing:
@@ -103,11 +124,12 @@ RealRun runRealProgram(const std::vector<RealStep>& steps, const std::string& fi
         }
         if (!running(finalScene)) return;
         if (!finalSceneFrom) finalSceneFrom = framesPresented();
-        if (framesPresented() < *finalSceneFrom + SETTLE_FRAMES) return;
         // Between two steps of the machine: the back buffer holds the frame just presented.
-        if (auto* device = dynamic_cast<plat::sdl::SdlDevice*>(MainInitialize::graphics->getDevice()))
-            result.pixels = device->readBackBuffer();
-        result.captured = true;
+        const std::uint64_t frames = framesPresented() - *finalSceneFrom;
+        if (watched == frames) return;
+        watched = frames;
+        if (!watch(frames)) return;
+        ended = true;
         SDL_Event quit{};
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
@@ -127,5 +149,4 @@ RealRun runRealProgram(const std::vector<RealStep>& steps, const std::string& fi
     done = true;
     ticker.join();
     if (chdir(previous.c_str()) != 0) std::abort();
-    return result;
 }

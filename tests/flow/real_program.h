@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,3 +31,19 @@ struct RealStep {
 // Runs the steps in order, then captures the back buffer once the last
 // scene has presented several frames, and closes the window.
 RealRun runRealProgram(const std::vector<RealStep>& steps, const std::string& finalScene);
+
+// Watches the last scene between two steps of the machine, once for each
+// frame it presents, with the frames it has presented so far; it may push
+// keys, change the game and read the frame just presented. True ends the
+// run: the window is closed.
+using RealWatch = std::function<bool(std::uint64_t framesPresented)>;
+
+// Runs the steps in order, then the watch while the last scene runs.
+void runRealProgram(const std::vector<RealStep>& steps, const std::string& finalScene, const RealWatch& watch);
+
+// A key going down or up, as the window would report it.
+void pushRealKey(int scancode, bool down);
+
+// The frame just presented: RGBA rows from the top; empty when the device
+// is not the real one.
+std::vector<std::uint8_t> readPresentedFrame();

@@ -14,15 +14,6 @@ namespace {
 
 const PlayerKeys* const KEYS[2] = {&PLAYER1_KEYS, &PLAYER2_KEYS};
 
-std::string nameOf(const Character* character)
-{
-    if (dynamic_cast<const KestaCharacter*>(character) != nullptr) return characterName(0);
-    if (dynamic_cast<const DorviaCharacter*>(character) != nullptr) return characterName(1);
-    if (dynamic_cast<const WenyoCharacter*>(character) != nullptr) return characterName(2);
-    if (dynamic_cast<const FiunaCharacter*>(character) != nullptr) return characterName(3);
-    return "none";
-}
-
 // Keys are pressed on every other frame so each press is seen as one.
 class Presses {
 public:
@@ -45,6 +36,15 @@ std::uint8_t confirmKey(const PlayerKeys& keys, std::int32_t colour) { return co
 
 }  // namespace
 
+std::int32_t characterOf(const Character* character)
+{
+    if (dynamic_cast<const KestaCharacter*>(character) != nullptr) return CHARACTER_KESTA;
+    if (dynamic_cast<const DorviaCharacter*>(character) != nullptr) return CHARACTER_DORVIA;
+    if (dynamic_cast<const WenyoCharacter*>(character) != nullptr) return CHARACTER_WENYO;
+    if (dynamic_cast<const FiunaCharacter*>(character) != nullptr) return CHARACTER_FIUNA;
+    return -1;
+}
+
 std::string characterName(std::int32_t character)
 {
     static const char* const NAMES[4] = {"Kesta", "Dorvia", "Wenyo", "Fiuna"};
@@ -55,7 +55,7 @@ std::string pairingOfTheBattle()
 {
     const auto* battle = dynamic_cast<const BattleScene*>(theSceneMachine().current);
     if (battle == nullptr) return "no battle";
-    return nameOf(battle->characters[0]) + "-" + nameOf(battle->characters[1]);
+    return characterName(characterOf(battle->characters[0])) + "-" + characterName(characterOf(battle->characters[1]));
 }
 
 void enterTheSelect(SceneScript& script, const BoutChoice& choice, std::uint64_t frame)
@@ -107,6 +107,7 @@ void fightOneFrame(SceneScript& script, std::int32_t mode, std::uint64_t frame)
     const PlayerKeys& one = PLAYER1_KEYS;
     for (std::uint8_t key : {one.turnLeft, one.turnRight, one.up}) script.press(key, frame);
     if (frame % 4 == 0) script.press(one.melee, frame);
+    if (frame % 200 >= 150) script.press(one.shot, frame);
     if (mode == MODE_VS_COMPUTER) return;
     const PlayerKeys& two = PLAYER2_KEYS;
     for (std::uint8_t key : {two.turnLeft, two.turnRight, two.shot}) script.press(key, frame);

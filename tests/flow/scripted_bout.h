@@ -16,6 +16,10 @@ struct BoutChoice {
     std::int32_t theme = 0;
 };
 
+class Character;
+
+// The character id a built character is of, -1 for none.
+std::int32_t characterOf(const Character* character);
 std::string characterName(std::int32_t character);
 // "Kesta-Dorvia" for the characters of the battle scene now current.
 std::string pairingOfTheBattle();
@@ -32,6 +36,6 @@ BoutChoice whatTheSelectShows();
 std::uint64_t makeTheChoices(SceneScript& script, const BoutChoice& choice, std::uint64_t frame,
                              const BoutChoice& shown = BoutChoice{});
 // The keys of one frame of a fight: player 1 faces the opponent, closes in
-// and throws the melee chain; in the two-player form player 2 faces player 1,
+// and throws the melee chain, with a burst of shots now and then; in the two-player form player 2 faces player 1,
 // shoots and fires its special in bursts.
 void fightOneFrame(SceneScript& script, std::int32_t mode, std::uint64_t frame);

@@ -1,7 +1,6 @@
 #include "include_rules.h"
 
 #include <array>
-#include <regex>
 #include <sstream>
 #include <string_view>
 
@@ -90,14 +89,41 @@ std::string layeringFault(const Include& include)
     return gameFault(from, include);
 }
 
+namespace {
+
+std::string_view skipSpaces(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    return first == std::string_view::npos ? std::string_view{} : text.substr(first);
+}
+
+// `#include <target>` or `#include "target"` with any spaces around the
+// hash, read from the start of a line.
+bool readDirective(std::string_view line, std::string& target, bool& angled)
+{
+    line = skipSpaces(line);
+    if (!startsWith(line, "#")) return false;
+    line = skipSpaces(line.substr(1));
+    if (!startsWith(line, "include")) return false;
+    line = skipSpaces(line.substr(7));
+    if (line.empty() || (line[0] != '<' && line[0] != '"')) return false;
+    angled = line[0] == '<';
+    const std::size_t end = line.find_first_of(">\"", 1);
+    if (end == std::string_view::npos || end == 1) return false;
+    target = std::string(line.substr(1, end - 1));
+    return true;
+}
+
+}  // namespace
+
 std::vector<Include> includesOf(const std::string& file, const std::string& text)
 {
-    static const std::regex directive(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::vector<Include> found;
     std::istringstream lines(text);
     std::string line;
-    std::smatch match;
+    std::string target;
+    bool angled = false;
     while (std::getline(lines, line))
-        if (std::regex_search(line, match, directive)) found.push_back(Include{file, match[2], match[1] == "<"});
+        if (readDirective(line, target, angled)) found.push_back(Include{file, target, angled});
     return found;
 }

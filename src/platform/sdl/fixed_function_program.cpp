@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "platform/gfx/render_states.h"
@@ -16,7 +17,7 @@ namespace {
 // Matrices are the game's row-vector ones sent as they are: GLSL reads them
 // transposed, so M * v here is v x M there. Positions keep the w the world
 // transform gave them.
-const char* const VERTEX_SHADER = R"(#version 330 core
+const char* const VERTEX_SHADER = R"(
 layout(location = 0) in vec4 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aDiffuse;
@@ -24,6 +25,7 @@ layout(location = 3) in vec2 aTexCoord;
 layout(location = 4) in vec4 aMaterialDiffuse;
 layout(location = 5) in vec4 aMaterialAmbient;
 layout(location = 6) in vec4 aMaterialEmissive;
+layout(location = 7) in int aTextureSlot;
 
 uniform mat4 uView, uProjection;
 uniform bool uLighting, uLightEnabled, uNormalize;
@@ -35,6 +37,7 @@ uniform float uFogStart, uFogEnd;
 out vec4 vColor;
 out vec2 vTexCoord;
 out float vFog;
+flat out int vTextureSlot;
 
 void main()
 {
@@ -43,6 +46,7 @@ void main()
     // Depth 0..w as the game's projection gives it, -w..w as GL clips.
     gl_Position = vec4(clip.x, clip.y, 2.0 * clip.z - clip.w, clip.w);
     vTexCoord = aTexCoord;
+    vTextureSlot = aTextureSlot;
 
     if (uLighting) {
         vec4 diffuse = uDiffuseFromVertex ? aDiffuse : aMaterialDiffuse;
@@ -67,13 +71,14 @@ void main()
 }
 )";
 
-const char* const FRAGMENT_SHADER = R"(#version 330 core
+const char* const FRAGMENT_SHADER = R"(
 in vec4 vColor;
 in vec2 vTexCoord;
 in float vFog;
+flat in int vTextureSlot;
 
 uniform bool uHasTexture;
-uniform sampler2D uTexture;
+uniform sampler2D uTexture[TEXTURE_SLOTS];
 uniform int uColorOp, uColorArg1, uColorArg2, uAlphaOp, uAlphaArg1, uAlphaArg2;
 uniform vec4 uTextureFactor;
 uniform vec3 uFogColor;
@@ -94,10 +99,18 @@ vec4 combine(int op, vec4 a, vec4 b)
     return a * b;
 }
 
+// The texel of the texture the vertices' slot names.
+vec4 sampled()
+{
+    vec4 texel = texture(uTexture[0], vTexCoord);
+    SAMPLE_OTHER_SLOTS
+    return texel;
+}
+
 void main()
 {
     // A stage without a texture reads white.
-    vec4 texel = uHasTexture ? texture(uTexture, vTexCoord) : vec4(1.0);
+    vec4 texel = uHasTexture ? sampled() : vec4(1.0);
     vec4 color = vColor;
     if (uColorOp != 1) {
         color.rgb = combine(uColorOp, argument(uColorArg1, texel), argument(uColorArg2, texel)).rgb;
@@ -107,6 +120,18 @@ void main()
     fragColor = color;
 }
 )";
+
+// The version, the slot count and the sampling of every slot past the first.
+std::string preamble(int slots)
+{
+    std::string text = "#version 330 core\n#define TEXTURE_SLOTS " + std::to_string(slots) + "\n";
+    text += "#define SAMPLE_OTHER_SLOTS";
+    for (int k = 1; k < slots; ++k) {
+        const std::string n = std::to_string(k);
+        text += " if (vTextureSlot == " + n + ") texel = texture(uTexture[" + n + "], vTexCoord);";
+    }
+    return text + "\n";
+}
 
 void toColor(float* out, gfx::Color c, int channels)
 {
@@ -130,9 +155,10 @@ gfx::Vector3 unit(const gfx::Vector3& v)
 
 }  // namespace
 
-FixedFunctionProgram::FixedFunctionProgram()
+FixedFunctionProgram::FixedFunctionProgram(int textureSlots)
 {
-    program_ = linkShaderProgram(VERTEX_SHADER, FRAGMENT_SHADER);
+    const std::string head = preamble(textureSlots);
+    program_ = linkShaderProgram((head + VERTEX_SHADER).c_str(), (head + FRAGMENT_SHADER).c_str());
     if (program_ == 0) return;
 
     u_ = {location("uView"),
@@ -160,7 +186,9 @@ FixedFunctionProgram::FixedFunctionProgram()
           location("uAlphaArg2"),
           location("uTextureFactor")};
     use();
-    glUniform1i(location("uTexture"), 0);
+    GLint units[TEXTURE_SLOTS] = {};
+    for (int k = 0; k < TEXTURE_SLOTS; ++k) units[k] = k;
+    glUniform1iv(location("uTexture"), textureSlots, units);
 }
 
 FixedFunctionProgram::~FixedFunctionProgram()

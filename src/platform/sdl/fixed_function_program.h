@@ -2,6 +2,7 @@
 
 #include "platform/gfx/draw_state.h"
 #include "platform/sdl/gl.h"
+#include "platform/sdl/gl_texture_slots.h"
 
 namespace plat::sdl {
 
@@ -30,11 +31,14 @@ ProgramState programState(const gfx::DrawState& state);
 // directional light with the ambient render state, material colours from
 // the material or the vertex, linear fog on view depth before blending,
 // and texture stage 0 with the select and modulate operations. Vertices
-// arrive in world space with their material colours: what differs from
-// one object to the next travels per vertex.
+// arrive in world space with their material colours and the slot of their
+// texture: what differs from one object to the next travels per vertex.
+// Each slot a program samples costs every fragment a texture read, so
+// there is one program for each number of slots in use.
 class FixedFunctionProgram {
 public:
-    FixedFunctionProgram();
+    // Slot k reads unit k; 1 to TEXTURE_SLOTS slots.
+    explicit FixedFunctionProgram(int textureSlots);
     ~FixedFunctionProgram();
     FixedFunctionProgram(const FixedFunctionProgram&) = delete;
     FixedFunctionProgram& operator=(const FixedFunctionProgram&) = delete;

@@ -31,23 +31,24 @@ GLenum GlDrawBatch::modeFor(std::uint32_t primitiveType)
     }
 }
 
-void GlDrawBatch::add(const gfx::DrawState& state, const gfx::DrawGeometry& geometry)
+void GlDrawBatch::add(const gfx::DrawState& state, const gfx::DrawGeometry& geometry, int textureSlot)
 {
     const auto base = static_cast<std::uint32_t>(vertices_.size());
-    addVertices(state, geometry);
+    addVertices(state, geometry, textureSlot);
     addIndices(geometry, base);
 }
 
 // Points as p x World with w = 1 and the w it gives kept; normals by the
 // world's normal matrix. Blended vertices are in world space already.
 // Without lighting, neither the normal nor the material is read.
-void GlDrawBatch::addVertices(const gfx::DrawState& state, const gfx::DrawGeometry& geometry)
+void GlDrawBatch::addVertices(const gfx::DrawState& state, const gfx::DrawGeometry& geometry, int textureSlot)
 {
     const gfx::Matrix world = state.blendedOnCpu ? gfx::Matrix::identity() : state.world;
     const auto& m = world.m;
     const bool lit = state.lighting;
     const gfx::Matrix normals = lit ? gfx::normalMatrix(world) : gfx::Matrix::identity();
     StreamVertex out{};
+    out.textureSlot = textureSlot;
     if (lit) {
         toFloats(out.materialDiffuse, state.material.diffuse);
         toFloats(out.materialAmbient, state.material.ambient);

@@ -1,5 +1,7 @@
 #include "platform/sdl/gl_renderer.h"
 
+#include <algorithm>
+
 #include "platform/gfx/device_constants.h"
 #include "platform/gfx/stage_states.h"
 #include "platform/gfx/texture.h"
@@ -32,17 +34,31 @@ float channel(gfx::Color c, int shift) { return static_cast<float>((c >> shift) 
 
 GlRenderer::GlRenderer(const GlBackBuffer& backBuffer) : backBuffer_(backBuffer)
 {
+    for (int k = 0; k < TEXTURE_SLOTS; ++k)
+        programs_[static_cast<std::size_t>(k)] = std::make_unique<FixedFunctionProgram>(k + 1);
     glActiveTexture(GL_TEXTURE0);
-    glGenSamplers(1, &sampler_);
-    glBindSampler(0, sampler_);
-    program_.use();
+    glGenSamplers(TEXTURE_SLOTS, samplers_.data());
+    for (int unit = 0; unit < TEXTURE_SLOTS; ++unit)
+        glBindSampler(static_cast<GLuint>(unit), samplers_[static_cast<std::size_t>(unit)]);
 }
 
-GlRenderer::~GlRenderer() { glDeleteSamplers(1, &sampler_); }
+GlRenderer::~GlRenderer() { glDeleteSamplers(TEXTURE_SLOTS, samplers_.data()); }
 
+bool GlRenderer::ready() const
+{
+    for (const auto& program : programs_)
+        if (!program->ready()) return false;
+    return true;
+}
+
+// A clear within a frame starts another view: what the views before it
+// sent is handed to the driver, whose threads draw it while this one is
+// submitted.
 void GlRenderer::clear(const win::Rect& area, std::uint32_t flags, gfx::Color color, float z)
 {
     flush();
+    if (drawsSent_ != drawsHandedOver_) glFlush();
+    drawsHandedOver_ = drawsSent_;
     backBuffer_.bind();
     const GLint rect[4] = {area.left, static_cast<GLint>(backBuffer_.height()) - area.bottom, area.width(),
                            area.height()};
@@ -67,49 +83,67 @@ GlRenderer::DrawKey GlRenderer::keyFor(const gfx::DrawState& state, const gfx::D
     key.pipeline = pipelineState(state, static_cast<GLint>(backBuffer_.width()),
                                  static_cast<GLint>(backBuffer_.height()));
     key.program = programState(state);
-    if (state.texture != nullptr) {
-        key.texture = state.texture;
-        key.revision = state.texture->revision();
-        key.sampler = state.sampler0;
-    }
     key.mode = GlDrawBatch::modeFor(geometry.primitiveType);
     return key;
 }
 
 bool GlRenderer::sameKey(const DrawKey& a, const DrawKey& b)
 {
-    return a.mode == b.mode && a.texture == b.texture && a.revision == b.revision && a.sampler == b.sampler &&
-           samePipelineState(a.pipeline, b.pipeline) && sameProgramState(a.program, b.program);
+    return a.mode == b.mode && samePipelineState(a.pipeline, b.pipeline) && sameProgramState(a.program, b.program);
 }
 
-// The texture is bound, and its texels sent, when the first draw that uses
+int GlRenderer::slotAmongWaiting(const DrawKey& key, const TextureUse& use) const
+{
+    if (batch_.empty()) return 0;
+    if (!GlDrawBatch::joinable(key.mode) || !sameKey(key, waiting_)) return -1;
+    // Untextured draws join only untextured ones: the program state says so.
+    return use.texture != nullptr ? slots_.slotFor(use) : 0;
+}
+
+// A texture is bound, and its texels sent, when the first draw that uses
 // them arrives: later changes to them wait for the next batch.
 void GlRenderer::draw(const gfx::DrawState& state, const gfx::DrawGeometry& geometry)
 {
     if (!ready() || geometry.vertices.empty()) return;
     const DrawKey key = keyFor(state, geometry);
-    if (!batch_.empty() && !(GlDrawBatch::joinable(key.mode) && sameKey(key, waiting_))) flush();
-    if (batch_.empty()) {
-        waiting_ = key;
-        if (key.texture != nullptr) textures_.bind(*key.texture);
+    TextureUse use;
+    if (state.texture != nullptr) use = TextureUse{state.texture, state.texture->revision(), state.sampler0};
+    int slot = slotAmongWaiting(key, use);
+    if (slot < 0) {
+        flush();
+        slot = 0;
     }
-    batch_.add(state, geometry);
+    if (batch_.empty()) waiting_ = key;
+    if (use.texture != nullptr && slot == slots_.count()) {
+        slots_.take(slot, use);
+        textures_.bind(*use.texture, slot);
+    }
+    batch_.add(state, geometry, slot);
     if (!GlDrawBatch::joinable(key.mode)) flush();
 }
 
+// Each slot costs every fragment a texture read: the program samples only
+// as many as the draw uses.
 void GlRenderer::flush()
 {
     if (batch_.empty()) {
         batch_.clear();
+        slots_.clear();
         return;
     }
     backBuffer_.bind();
     pipeline_.apply(waiting_.pipeline);
-    if (waiting_.texture != nullptr) applySampler(waiting_.sampler);
-    program_.apply(waiting_.program);
+    for (int slot = 0; slot < slots_.count(); ++slot) applySampler(slot, slots_.at(slot).sampler);
+    FixedFunctionProgram& program = *programs_[static_cast<std::size_t>(std::max(slots_.count(), 1) - 1)];
+    if (&program != inUse_) {
+        program.use();
+        inUse_ = &program;
+    }
+    program.apply(waiting_.program);
     stream_.draw(waiting_.mode, batch_.vertices(), batch_.indices());
     ++drawsSent_;
     batch_.clear();
+    slots_.clear();
 }
 
 void GlRenderer::forgetTexture(const gfx::Texture& texture)
@@ -118,17 +152,19 @@ void GlRenderer::forgetTexture(const gfx::Texture& texture)
     textures_.forget(texture);
 }
 
-void GlRenderer::applySampler(const gfx::SamplerSetup& sampler)
+void GlRenderer::applySampler(int unit, const gfx::SamplerSetup& sampler)
 {
-    if (samplerSet_ == sampler) return;
-    samplerSet_ = sampler;
-    glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, filterMode(sampler.magFilter));
-    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, filterMode(sampler.minFilter));
-    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, addressMode(sampler.addressU));
-    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, addressMode(sampler.addressV));
+    std::optional<gfx::SamplerSetup>& set = samplerSet_[static_cast<std::size_t>(unit)];
+    if (set == sampler) return;
+    set = sampler;
+    const GLuint name = samplers_[static_cast<std::size_t>(unit)];
+    glSamplerParameteri(name, GL_TEXTURE_MAG_FILTER, filterMode(sampler.magFilter));
+    glSamplerParameteri(name, GL_TEXTURE_MIN_FILTER, filterMode(sampler.minFilter));
+    glSamplerParameteri(name, GL_TEXTURE_WRAP_S, addressMode(sampler.addressU));
+    glSamplerParameteri(name, GL_TEXTURE_WRAP_T, addressMode(sampler.addressV));
     const gfx::Color b = sampler.borderColor;
     const float border[4] = {channel(b, 16), channel(b, 8), channel(b, 0), channel(b, 24)};
-    glSamplerParameterfv(sampler_, GL_TEXTURE_BORDER_COLOR, border);
+    glSamplerParameterfv(name, GL_TEXTURE_BORDER_COLOR, border);
 }
 
 }  // namespace plat::sdl

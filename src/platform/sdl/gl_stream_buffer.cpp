@@ -28,6 +28,8 @@ GlStreamBuffer::GlStreamBuffer()
     attribute(4, 4, GL_FLOAT, GL_FALSE, offsetof(StreamVertex, materialDiffuse));
     attribute(5, 4, GL_FLOAT, GL_FALSE, offsetof(StreamVertex, materialAmbient));
     attribute(6, 4, GL_FLOAT, GL_FALSE, offsetof(StreamVertex, materialEmissive));
+    glEnableVertexAttribArray(7);
+    glVertexAttribIPointer(7, 1, GL_INT, stride, reinterpret_cast<const void*>(offsetof(StreamVertex, textureSlot)));
 }
 
 GlStreamBuffer::~GlStreamBuffer()

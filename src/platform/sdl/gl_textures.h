@@ -1,15 +1,17 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 
 #include "platform/gfx/texture.h"
 #include "platform/sdl/gl.h"
+#include "platform/sdl/gl_texture_slots.h"
 
 namespace plat::sdl {
 
-// One GL texture per device texture, uploaded again when its texels changed;
-// all on unit 0, which the renderer makes active.
+// One GL texture per device texture, uploaded again when its texels changed,
+// bound on the units the renderer's slots name.
 class GlTextures {
 public:
     GlTextures() = default;
@@ -17,8 +19,8 @@ public:
     GlTextures(const GlTextures&) = delete;
     GlTextures& operator=(const GlTextures&) = delete;
 
-    // Binds the texture's current texels on unit 0.
-    void bind(const gfx::Texture& texture);
+    // Binds the texture's current texels on the unit.
+    void bind(const gfx::Texture& texture, int unit);
     void forget(const gfx::Texture& texture);
 
 private:
@@ -27,7 +29,8 @@ private:
         std::uint64_t revision = 0;
     };
     std::unordered_map<const gfx::Texture*, Entry> entries_;
-    GLuint bound_ = 0;
+    std::array<GLuint, TEXTURE_SLOTS> bound_{};
+    int active_ = 0;
 };
 
 }  // namespace plat::sdl

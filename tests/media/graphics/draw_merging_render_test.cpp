@@ -1,4 +1,4 @@
-// A battle-like frame on the real back end drawn twice: once with every
+// Battle-like frames on the real back end drawn twice: once with every
 // object's draw sent to GL alone, once letting the back end join what it
 // can. The pictures must be the same to the byte.
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <string>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "media/graphics/initial_device_states.h"
@@ -388,37 +389,116 @@ int differentPixels(const std::vector<std::uint8_t>& a, const std::vector<std::u
     return n;
 }
 
-}  // namespace
-
-TEST_F(DrawMergingRender, JoinedDrawsGiveTheSamePictureAsEachDrawAlone)
+// Pixels the frame's clear colour does not show.
+int drawnPixels(const std::vector<std::uint8_t>& picture)
 {
-    std::uint64_t before = sdl->glDrawsSent();
-    const std::vector<std::uint8_t> alone = drawFrame(true);
-    const std::uint64_t aloneDraws = sdl->glDrawsSent() - before;
-    before = sdl->glDrawsSent();
-    const std::vector<std::uint8_t> joined = drawFrame(false);
-    const std::uint64_t joinedDraws = sdl->glDrawsSent() - before;
-    savePngArtifact("draw_merging_alone.png", 800, 600, alone);
-    savePngArtifact("draw_merging_joined.png", 800, 600, joined);
-
-    // The frame is not trivial, and the back end did join draws.
-    std::vector<std::uint8_t> background(alone.size());
+    std::vector<std::uint8_t> background(picture.size());
     for (std::size_t i = 0; i < background.size(); i += 4) {
         const std::uint8_t clear[4] = {0x18, 0x20, 0x28, 0xFF};
         std::memcpy(&background[i], clear, 4);
     }
-    EXPECT_GT(differentPixels(alone, background), 100000);
-    EXPECT_GT(aloneDraws, 500u);
-    EXPECT_LT(joinedDraws * 3, aloneDraws * 2);
+    return differentPixels(picture, background);
+}
 
-    const int differing = differentPixels(alone, joined);
+// A frame drawn with each draw alone, then joined, and the GL draws each
+// took; both pictures are kept as name_alone.png and name_joined.png.
+struct BothWays {
+    std::vector<std::uint8_t> alone, joined;
+    std::uint64_t aloneDraws = 0, joinedDraws = 0;
+};
+
+template <typename Frame>
+BothWays drawBothWays(plat::sdl::SdlDevice& sdl, const std::string& name, Frame drawFrame)
+{
+    BothWays both;
+    std::uint64_t before = sdl.glDrawsSent();
+    both.alone = drawFrame(true);
+    both.aloneDraws = sdl.glDrawsSent() - before;
+    before = sdl.glDrawsSent();
+    both.joined = drawFrame(false);
+    both.joinedDraws = sdl.glDrawsSent() - before;
+    savePngArtifact(name + "_alone.png", 800, 600, both.alone);
+    savePngArtifact(name + "_joined.png", 800, 600, both.joined);
+    return both;
+}
+
+// The same to the byte; where not, the pixels that differ go to
+// name_difference.png.
+void expectSamePicture(const BothWays& both, const std::string& name)
+{
+    const int differing = differentPixels(both.alone, both.joined);
     EXPECT_EQ(differing, 0);
-    if (differing != 0) {
-        std::vector<std::uint8_t> diff(alone.size(), 0);
-        for (std::size_t i = 0; i + 3 < alone.size(); i += 4) {
-            diff[i] = std::memcmp(&alone[i], &joined[i], 3) != 0 ? 255 : 0;
-            diff[i + 3] = 255;
-        }
-        savePngArtifact("draw_merging_difference.png", 800, 600, diff);
+    if (differing == 0) return;
+    std::vector<std::uint8_t> diff(both.alone.size(), 0);
+    for (std::size_t i = 0; i + 3 < both.alone.size(); i += 4) {
+        diff[i] = std::memcmp(&both.alone[i], &both.joined[i], 3) != 0 ? 255 : 0;
+        diff[i + 3] = 255;
     }
+    savePngArtifact(name + "_difference.png", 800, 600, diff);
+}
+
+}  // namespace
+
+TEST_F(DrawMergingRender, JoinedDrawsGiveTheSamePictureAsEachDrawAlone)
+{
+    const BothWays both = drawBothWays(*sdl, "draw_merging", [&](bool alone) { return drawFrame(alone); });
+
+    // The frame is not trivial, and the back end did join draws.
+    EXPECT_GT(drawnPixels(both.alone), 100000);
+    EXPECT_GT(both.aloneDraws, 500u);
+    EXPECT_LT(both.joinedDraws * 3, both.aloneDraws * 2);
+    expectSamePicture(both, "draw_merging");
+}
+
+// Additive sparks of more colours than one GL draw can sample textures,
+// in short runs of one colour, some point-filtered, one colour repainted
+// now and then between them: joined, they give the picture each gives alone.
+TEST_F(DrawMergingRender, DrawsOverMoreTexturesThanOneDrawSamplesGiveTheSamePictureAsEachAlone)
+{
+    for (std::uint32_t rgb : {0xFF4040u, 0x40FF40u, 0x4040FFu, 0xFFFF40u, 0x40FFFFu, 0xFF40FFu, 0xC08040u}) {
+        textures.push_back(std::make_unique<::Texture>(device()));
+        const std::string path = writeTga("spark" + std::to_string(rgb) + ".tga", spark(rgb));
+        ASSERT_EQ(textures.back()->load(path.c_str(), 0, 0, 0, 0, 0), 0);
+        regions.push_back(std::make_unique<TextureRegion>(textures.back().get(), 0, 0, SIZE, SIZE));
+        boards.push_back(std::make_unique<Board>(device(), camera.get(), regions.back().get(), 0.5f, 0.5f));
+    }
+    auto drawSparks = [&](bool alone) {
+        startFrame();
+        std::mt19937 random(2929);
+        auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+        auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+        std::vector<std::unique_ptr<Object3D>> objects;
+        int board = 0;
+        for (int i = 0; i < 500; ++i) {
+            if (pick(0, 2) == 0) board = pick(0, static_cast<int>(boards.size()) - 1);
+            if (pick(0, 30) == 0) {
+                objects.push_back(std::make_unique<Recolour>(*textures[0], pick(0, 1) != 0 ? 0xFF6020 : 0xFFD040));
+                continue;
+            }
+            auto q = std::make_unique<Quad>(*boards[static_cast<std::size_t>(board)], true, true);
+            q->blend.set(1, D3DBLEND_SRCALPHA, D3DBLEND_ONE);
+            q->light.setLightEnabled(0);
+            q->light.setAmbient(0xFFFFFFFF);
+            q->pointFiltered = pick(0, 9) == 0;
+            q->material.diffuse = ColorValue{1, 1, 1, uniform(0.2f, 1.0f)};
+            q->material.ambient = ColorValue{uniform(0.5f, 1), uniform(0.5f, 1), uniform(0.5f, 1), 1};
+            q->setUniformScale(uniform(0.5f, 3.0f));
+            q->setPosition(uniform(-6, 6), uniform(-4.5f, 4.5f), uniform(-3, 10));
+            objects.push_back(std::move(q));
+        }
+        graphics->beginScene();
+        graphics->clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF182028, 1.0f, 0);
+        camera->setViewport(0, 0, 800, 600, 0.0f, 1.0f);
+        for (const auto& object : objects) Alone(*object, alone ? sdl : nullptr).draw();
+        graphics->endScene();
+        return sdl->readBackBuffer();
+    };
+
+    const BothWays both = drawBothWays(*sdl, "draw_merging_textures", drawSparks);
+    EXPECT_GT(drawnPixels(both.alone), 100000);
+    // Runs of one colour are some three draws long: only sharing a draw
+    // across textures joins most of them.
+    EXPECT_GT(both.aloneDraws, 450u);
+    EXPECT_LT(both.joinedDraws * 4, both.aloneDraws);
+    expectSamePicture(both, "draw_merging_textures");
 }

@@ -9,7 +9,42 @@
 #include "platform/fake/fake_host.h"
 #include "platform/fake/temp_dir.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QUELL_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUELL_LEAK_CHECK 1
+#endif
+#endif
+#ifdef QUELL_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
+
+// Allocations made while it lives are left out of the leak check: for what
+// a library loses inside itself.
+class LibraryLeaksIgnored {
+public:
+#ifdef QUELL_LEAK_CHECK
+    LibraryLeaksIgnored() { __lsan_disable(); }
+    ~LibraryLeaksIgnored() { __lsan_enable(); }
+#else
+    LibraryLeaksIgnored() {}
+    ~LibraryLeaksIgnored() {}
+#endif
+    LibraryLeaksIgnored(const LibraryLeaksIgnored&) = delete;
+    LibraryLeaksIgnored& operator=(const LibraryLeaksIgnored&) = delete;
+};
+
+// The first Ogg page of a file: its header, lacing values and body.
+std::string firstPage(const std::string& ogg)
+{
+    const auto segments = static_cast<unsigned char>(ogg.at(26));
+    std::size_t body = 0;
+    for (std::size_t i = 0; i < segments; ++i) body += static_cast<unsigned char>(ogg.at(27 + i));
+    return ogg.substr(0, 27 + segments + body);
+}
 
 std::uint32_t read32(const std::uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24; }
 std::uint16_t read16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
@@ -115,4 +150,31 @@ TEST_F(LoadOggVorbisTest, TruncatedFilesNeverBreakTheImage)
         EXPECT_EQ(read32(image.get() + 42) + 46, size) << cut;
         EXPECT_EQ(read32(image.get() + 4) + 8, size) << cut;
     }
+}
+
+TEST_F(LoadOggVorbisTest, AChainWhoseLastLinkStopsAfterItsFirstPageIsRejectedSilently)
+{
+    const auto stream = [](std::uint32_t serial) {
+        return encodeOggVorbis(sineTone(300.0 * serial, 0.1, 2, 44100), 2, 44100, serial);
+    };
+    const std::string chains[] = {
+        stream(1) + firstPage(stream(2)),
+        stream(1) + stream(2) + firstPage(stream(3)),
+    };
+    for (const std::string& chain : chains) {
+        SCOPED_TRACE(chain.size());
+        const std::string path = write("chain.ogg", chain);
+        {
+            // libvorbisfile 1.3.7 loses its serial numbers and the middle
+            // link's stream information when it rejects such a chain.
+            LibraryLeaksIgnored libraryLeaks;
+            EXPECT_FALSE(load(path, 2));
+        }
+        EXPECT_EQ(image, nullptr);
+    }
+    EXPECT_TRUE(host.win().messageBoxes().empty());
+
+    // Two whole links still make one image.
+    ASSERT_TRUE(load(write("two.ogg", stream(1) + stream(2)), 2));
+    EXPECT_EQ(read32(image.get() + 42) + 46, size);
 }

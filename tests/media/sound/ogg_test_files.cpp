@@ -19,12 +19,12 @@ std::vector<std::int16_t> sineTone(double hertz, double seconds, int channels, l
     return out;
 }
 
-std::string encodeOggVorbis(const std::vector<std::int16_t>& samples, int channels, long rate)
+std::string encodeOggVorbis(const std::vector<std::int16_t>& samples, int channels, long rate, std::uint32_t serial)
 {
     std::vector<float> interleaved(samples.size());
     for (std::size_t i = 0; i < samples.size(); ++i) interleaved[i] = samples[i] / 32768.0f;
     const material::Bytes bytes = material::encodeOggVorbis(
-        interleaved.data(), samples.size() / static_cast<std::size_t>(channels), channels, rate, 0.6f, 1);
+        interleaved.data(), samples.size() / static_cast<std::size_t>(channels), channels, rate, 0.6f, serial);
     return std::string(bytes.begin(), bytes.end());
 }
 

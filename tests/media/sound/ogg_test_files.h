@@ -10,8 +10,10 @@
 // Interleaved 16-bit samples of a sine tone, the same on every channel.
 std::vector<std::int16_t> sineTone(double hertz, double seconds, int channels, long rate, double amplitude = 0.5);
 
-// The bytes of an Ogg Vorbis file holding `samples`.
-std::string encodeOggVorbis(const std::vector<std::int16_t>& samples, int channels, long rate);
+// The bytes of an Ogg Vorbis file holding `samples`, as one logical stream
+// with that serial number.
+std::string encodeOggVorbis(const std::vector<std::int16_t>& samples, int channels, long rate,
+                            std::uint32_t serial = 1);
 
 // Every 16-bit little-endian PCM byte of a file from `seconds` on, as
 // libvorbisfile decodes it.
