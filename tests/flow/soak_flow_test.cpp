@@ -16,12 +16,14 @@
 
 namespace {
 
-// What the heap at the select may differ by once warmed up: the buffers the
-// last battle left bound to the device until something else is, and the
-// test's own small records (the scene order it keeps).
-constexpr std::size_t HEAP_TOLERANCE = 128 * 1024;
+// What the heap at the select may differ by once warmed up: the device's
+// scratch buffers grow to the largest draw seen so far (a long bout can
+// bring a larger one), the buffers the last battle left bound stay until
+// something else is bound, and the test keeps small records of its own
+// (the scene order). What leaks with every battle soon goes past it.
+constexpr std::size_t HEAP_TOLERANCE = 256 * 1024;
 // Returns to the select that warm the game up: both forms and every stage,
-// which leave the device's scratch buffers at their largest.
+// which bring the device's scratch buffers near their largest.
 constexpr std::size_t WARM_UP_BOUTS = 8;
 
 SoakPlan planOfTheRun()

@@ -50,13 +50,13 @@ BoutChoice soakChoice(int n, std::int32_t mode)
 {
     BoutChoice choice;
     choice.mode = mode;
-    // Sixteen bouts make every pairing; the stage and the colours run
-    // through their values within each form.
+    // Sixteen bouts make every pairing; the stages go round in each form
+    // (the form changes every second bout) out of step with the pairings.
     choice.characters[0] = n % 4;
     choice.characters[1] = (n + n / 4) % 4;
     choice.colours[0] = (n / 2) % 2;
     choice.colours[1] = choice.characters[0] == choice.characters[1] ? 1 - choice.colours[0] : ((n + 1) / 2) % 2;
-    choice.stage = (n + n / 4) % 4;
+    choice.stage = (n + n / 2) % 4;
     choice.theme = (n / 3) % 4;
     return choice;
 }
