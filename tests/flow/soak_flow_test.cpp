@@ -20,7 +20,8 @@ namespace {
 // scratch buffers grow to the largest draw seen so far (a long bout can
 // bring a larger one), the buffers the last battle left bound stay until
 // something else is bound, and the test keeps small records of its own
-// (the scene order). What leaks with every battle soon goes past it.
+// (the scene order and the bouts). What leaks with every battle soon goes
+// past it.
 constexpr std::size_t HEAP_TOLERANCE = 256 * 1024;
 // Returns to the select that warm the game up: both forms and every stage,
 // which bring the device's scratch buffers near their largest.
