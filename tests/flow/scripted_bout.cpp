@@ -8,6 +8,7 @@
 #include "characters/wenyo/wenyo_character.h"
 #include "default_keys.h"
 #include "scenes/battle/battle_scene.h"
+#include "scenes/character_select/character_select_scene.h"
 
 namespace {
 
@@ -21,8 +22,9 @@ public:
     {
         for (int n = 0; n < times; ++n) script_.press(key, frame_ += 2);
     }
-    // Turns a carousel from Kesta to the character: left goes to the next one.
-    void turnTo(std::uint8_t left, std::int32_t character) { press(left, character); }
+    // Steps a ring of four from one item to another with the key that goes
+    // to the next one (left for a carousel, right for the stage and theme).
+    void stepTo(std::uint8_t next, std::int32_t from, std::int32_t to) { press(next, (to - from + 4) % 4); }
     std::uint64_t last() const { return frame_; }
 
 private:
@@ -66,23 +68,36 @@ void enterTheSelect(SceneScript& script, const BoutChoice& choice, std::uint64_t
     script.press(PLAYER2_KEYS.start, frame + 3);
 }
 
-std::uint64_t makeTheChoices(SceneScript& script, const BoutChoice& choice, std::uint64_t frame)
+BoutChoice whatTheSelectShows()
+{
+    BoutChoice shown;
+    const auto* select = dynamic_cast<const CharacterSelectScene*>(theSceneMachine().current);
+    if (select == nullptr || select->context == nullptr) return shown;
+    shown.mode = select->context->mode;
+    for (int side = 0; side < 2; ++side) shown.characters[side] = select->character[side];
+    shown.stage = select->stage;
+    shown.theme = select->music;
+    return shown;
+}
+
+std::uint64_t makeTheChoices(SceneScript& script, const BoutChoice& choice, std::uint64_t frame, const BoutChoice& shown)
 {
     const PlayerKeys& one = PLAYER1_KEYS;
     Presses presses(script, frame);
     if (choice.mode == MODE_VS_COMPUTER) {
         // Player 1 chooses both sides: its own, then the computer's.
         for (int side = 0; side < 2; ++side) {
-            presses.turnTo(one.left, choice.characters[side]);
+            presses.stepTo(one.left, shown.characters[side], choice.characters[side]);
             presses.press(confirmKey(one, choice.colours[side]));
         }
     } else {
-        for (int side = 0; side < 2; ++side) presses.turnTo(KEYS[side]->left, choice.characters[side]);
+        for (int side = 0; side < 2; ++side)
+            presses.stepTo(KEYS[side]->left, shown.characters[side], choice.characters[side]);
         for (int side = 0; side < 2; ++side) presses.press(confirmKey(*KEYS[side], choice.colours[side]));
     }
-    presses.press(one.right, choice.stage);
+    presses.stepTo(one.right, shown.stage, choice.stage);
     presses.press(one.melee);
-    presses.press(one.right, choice.theme);
+    presses.stepTo(one.right, shown.theme, choice.theme);
     presses.press(one.melee);
     return presses.last();
 }

@@ -26,10 +26,15 @@ std::string pairingOfTheBattle();
 
 // The title's entry into the choice's select, at the title's first frame.
 void enterTheSelect(SceneScript& script, const BoutChoice& choice, std::uint64_t frame);
+// What the select now current shows before anything is chosen: the mode,
+// the characters under the carousels, the stage and the theme (the choices
+// of the last bout after the first one); colours are not shown.
+BoutChoice whatTheSelectShows();
 // Every choice of the select from its first frame, starting from a select
-// that shows Kesta and the first stage and theme; the last key is read at
-// the returned frame.
-std::uint64_t makeTheChoices(SceneScript& script, const BoutChoice& choice, std::uint64_t frame);
+// that shows `shown` (at first Kesta and the first stage and theme); the
+// last key is read at the returned frame.
+std::uint64_t makeTheChoices(SceneScript& script, const BoutChoice& choice, std::uint64_t frame,
+                             const BoutChoice& shown = BoutChoice{});
 // The keys of one frame of a fight: player 1 faces the opponent, closes in
 // and throws the melee chain, with a burst of shots now and then; in the two-player form player 2 faces player 1,
 // shoots and fires its special in bursts.

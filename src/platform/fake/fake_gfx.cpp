@@ -41,21 +41,25 @@ std::vector<DrawRecord> FakeGfx::drawsInFrame(std::uint64_t frame) const
 
 FrameCounts FakeGfx::countsOf(std::uint64_t frame) const
 {
-    return frame < counts_.size() ? counts_[frame] : FrameCounts{};
+    if (frame < countsFrom_ || frame - countsFrom_ >= counts_.size()) return FrameCounts{};
+    return counts_[frame - countsFrom_];
 }
 
 FrameCounts& FakeGfx::countsNow()
 {
-    const std::uint64_t frame = clock_.presents();
-    if (counts_.size() <= frame) counts_.resize(frame + 1);
-    return counts_[frame];
+    const std::uint64_t index = clock_.presents() - countsFrom_;
+    if (counts_.size() <= index) counts_.resize(index + 1);
+    return counts_[index];
 }
 
 void FakeGfx::clearRecords()
 {
     draws_.clear();
     clears_.clear();
-    counts_.clear();
+    // The counts start again at the frame being drawn, so a clear frees them
+    // however long the run has been.
+    counts_ = {};
+    countsFrom_ = clock_.presents();
 }
 
 }  // namespace plat::fake

@@ -35,6 +35,7 @@ public:
     std::vector<DrawRecord> drawsInFrame(std::uint64_t frame) const;
     // Zero for a frame that did nothing or has not come.
     FrameCounts countsOf(std::uint64_t frame) const;
+    // Forgets the draws, the clears and the counts of the frames before now.
     void clearRecords();
 
     GfxRecorder& recorder() { return recorder_; }
@@ -54,7 +55,8 @@ private:
     gfx::Caps caps_;
     std::vector<DrawRecord> draws_;
     std::vector<ClearRecord> clears_;
-    std::vector<FrameCounts> counts_;  // by frame
+    std::vector<FrameCounts> counts_;  // by frame from countsFrom_
+    std::uint64_t countsFrom_ = 0;
 };
 
 }  // namespace plat::fake

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -28,6 +29,8 @@ public:
         spans_.push_back(Span{first, last, std::move(edit)});
     }
     void queue(State state) { queued_.push_back(std::move(state)); }
+    // Spans held: those that had not ended at the last read, and any added since.
+    std::size_t spansHeld() const { return spans_.size(); }
 
     State next()
     {
@@ -38,6 +41,10 @@ public:
         }
         State now = base_;
         const std::uint64_t frame = clock_.presents();
+        // The frame count only grows, so a span that has ended never applies
+        // again: dropping it keeps a long scripted run from walking (and
+        // holding) every span it ever added.
+        std::erase_if(spans_, [frame](const Span& span) { return span.last < frame; });
         for (const Span& span : spans_)
             if (frame >= span.first && frame <= span.last) span.edit(now);
         return now;

@@ -96,6 +96,8 @@ TEST_F(RecordingTest, EveryModeCountsTheSame)
     host.setRecording(Recording::countsOnly());
     drawFrames(3);
     EXPECT_EQ(host.gfx().countsOf(5), kept);
+    // The clear forgot the frames before it.
+    EXPECT_EQ(host.gfx().countsOf(2), FrameCounts{});
     EXPECT_EQ(host.log().count("DrawPrimitive"), draws);
 }
 
