@@ -13,3 +13,10 @@ std::vector<int> runLauncher(BulletPools& pools, Launcher& launcher, int frames,
     }
     return fired;
 }
+
+int launchOnce(BulletPools& pools, Barrage& barrage, std::int32_t cooldown)
+{
+    Launcher launcher;
+    launcher.setup(&pools.running, cooldown, &barrage);
+    return launcher.launch();
+}

@@ -42,10 +42,7 @@ TEST_F(FiunaPatternsRender, SixtyMinesLieFullyShownAroundTheFighter)
         EXPECT_FLOAT_EQ(mine->plane()->material.diffuse.a, 1.0f) << i;
         EXPECT_EQ(mine->hittable, 1) << i;
     }
-    const auto [left, right] = drawAndKeep(pools, "fiuna_mine_field.png");
-    EXPECT_GT(left, 500);
-    EXPECT_GT(right, 500);
-    expectColour(4, 4, Rgb{0x10, 0x10, 0x18});
+    expectLitOnBothSides(pools, "fiuna_mine_field.png", 500);
 }
 
 // Five volleys of the seven shots, one every ten frames, flying away in a
@@ -58,8 +55,5 @@ TEST_F(FiunaPatternsRender, SevenShotVolleysFlyAheadOfTheFighter)
     launcher.setup(&pools.running, 10, shots.get());
     runLauncher(pools, launcher, 41, 1);
     ASSERT_EQ(pools.listed(), 5u * 7);
-    const auto [left, right] = drawAndKeep(pools, "fiuna_shots.png");
-    EXPECT_GT(left, 300);
-    EXPECT_GT(right, 300);
-    expectColour(4, 4, Rgb{0x10, 0x10, 0x18});
+    expectLitOnBothSides(pools, "fiuna_shots.png", 300);
 }
