@@ -14,6 +14,10 @@
 std::vector<int> runLauncher(BulletPools& pools, Launcher& launcher, int frames, int pressEvery = 1,
                              const std::function<void(int frame)>& afterFrame = {});
 
+// The barrage on a launcher of its own with the cooldown, run as above.
+std::vector<int> runBarrage(BulletPools& pools, Barrage& barrage, std::int32_t cooldown, int frames,
+                            int pressEvery = 1, const std::function<void(int frame)>& afterFrame = {});
+
 // The barrage fired once by a launcher of its own with the cooldown, as a
 // press of the button fires it; what the launch returned.
 int launchOnce(BulletPools& pools, Barrage& barrage, std::int32_t cooldown);

@@ -71,9 +71,7 @@ void PatternRenderTest::expectBackgroundInTheCorner()
 void PatternRenderTest::expectThreeRingsDrawn(BulletPools& pools, Barrage& rings, std::int32_t cooldown, int frames,
                                               std::uint32_t kind, float alpha, const char* name)
 {
-    Launcher launcher;
-    launcher.setup(&pools.running, cooldown, &rings);
-    runLauncher(pools, launcher, frames, 1000);
+    runBarrage(pools, rings, cooldown, frames, 1000);
     ASSERT_EQ(pools.listed(), 30u);
     EXPECT_FLOAT_EQ(pools.bullet<Bullet>(kind, 0)->plane()->material.diffuse.a, alpha);
     expectLitOnBothSides(pools, name, 500);

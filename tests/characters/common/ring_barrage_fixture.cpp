@@ -7,11 +7,9 @@
 void RingBarrageTest::expectSpecialSoundAtTheTwentyFirstUpdate(BulletPools& pools, Barrage& barrage,
                                                                std::int32_t cooldown)
 {
-    Launcher launcher;
-    launcher.setup(&pools.running, cooldown, &barrage);
     std::vector<int> closed;
     played();
-    const auto fired = runLauncher(pools, launcher, cooldown + 10, 1, [&](int frame) {
+    const auto fired = runBarrage(pools, barrage, cooldown, cooldown + 10, 1, [&](int frame) {
         for (int effect : played()) {
             EXPECT_EQ(effect, SE_SPECIAL);
             closed.push_back(frame);

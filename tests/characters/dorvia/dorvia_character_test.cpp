@@ -52,17 +52,12 @@ TEST_F(CharacterTest, DorviasColourVariantsLoadBodyFaceAndBroomOfTheirRow)
     for (const auto& v : cases) {
         SCOPED_TRACE(testing::Message() << "variant " << v.variant);
         DorviaCharacter dorvia;
-        forget();
-        dorvia.setup(argsFor(0, v.variant));
-        std::vector<std::string> expected = v.files;
         // Then the circle, the two bullet images and the five HUD images,
         // whatever the colour.
-        for (const char* rest :
-             {"./material/character/02_dorvia/02_eff_houjin.tga", DORVIA "02_eff_01.tga", DORVIA "02_eff_02.tga",
-              DORVIA "if_name.tga", DORVIA "if_spell_0.tga", DORVIA "if_spell_1.tga", DORVIA "if_spell_2.tga",
-              DORVIA "if_spell_3.tga"})
-            expected.push_back(rest);
-        EXPECT_EQ(texturesLoaded(), expected);
+        expectSetupLoads(dorvia, v.variant, v.files,
+                         {"./material/character/02_dorvia/02_eff_houjin.tga", DORVIA "02_eff_01.tga",
+                          DORVIA "02_eff_02.tga", DORVIA "if_name.tga", DORVIA "if_spell_0.tga", DORVIA "if_spell_1.tga",
+                          DORVIA "if_spell_2.tga", DORVIA "if_spell_3.tga"});
         for (std::uint32_t i = 0; i < CHARACTER_TEXTURE_COUNT; ++i) {
             ASSERT_NE(dorvia.textures[i], nullptr);
             EXPECT_NE(dorvia.textures[i]->getTexture(), nullptr) << v.files[i];

@@ -43,9 +43,7 @@ TEST_F(DorviaRingsRender, TheRingsSpreadOutwardsUnderTheShots)
     auto rings = pools.barrage<DorviaThreeRingBarrage>();
     auto shots = pools.barrage<DorviaTenShotBarrage>();
     ASSERT_EQ(launchOnce(pools, *rings, 50), 0);
-    Launcher shot;
-    shot.setup(&pools.running, 10, shots.get());
-    runLauncher(pools, shot, 45, 1);
+    runBarrage(pools, *shots, 10, 45);
     EXPECT_EQ(pools.listed(), 30u + 5 * 10);
     expectLitOnBothSides(pools, "dorvia_rings_leaving.png", 1000);
 }

@@ -32,10 +32,8 @@ TEST_F(FiunaPatternsRender, SixtyMinesLieFullyShownAroundTheFighter)
 {
     if (!loadImages(pools, IMAGES)) GTEST_SKIP() << "the data tree is not generated";
     auto field = pools.barrage<FiunaSixtyMineBarrage>();
-    Launcher launcher;
-    launcher.setup(&pools.running, 180, field.get());
     plat::crt::srand(1);
-    runLauncher(pools, launcher, 45, 1000);
+    runBarrage(pools, *field, 180, 45, 1000);
     ASSERT_EQ(pools.listed(), 60u);
     for (std::uint32_t i = 0; i < 60; ++i) {
         const auto* mine = pools.bullet<FiunaMineBullet>(FIUNA_BULLET_MINE, i);
@@ -51,9 +49,7 @@ TEST_F(FiunaPatternsRender, SevenShotVolleysFlyAheadOfTheFighter)
 {
     if (!loadImages(pools, IMAGES)) GTEST_SKIP() << "the data tree is not generated";
     auto shots = pools.barrage<FiunaSevenShotBarrage>();
-    Launcher launcher;
-    launcher.setup(&pools.running, 10, shots.get());
-    runLauncher(pools, launcher, 41, 1);
+    runBarrage(pools, *shots, 10, 41);
     ASSERT_EQ(pools.listed(), 5u * 7);
     expectLitOnBothSides(pools, "fiuna_shots.png", 300);
 }

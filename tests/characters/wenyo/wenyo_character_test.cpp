@@ -73,15 +73,10 @@ TEST_F(WenyoCharacterTest, TheColourVariantPicksBodyAndFaceTheBookAndDollStay)
     for (const auto& v : cases) {
         SCOPED_TRACE(testing::Message() << "variant " << v.variant);
         WenyoCharacter one;
-        forget();
-        one.setup(argsFor(0, v.variant));
-        std::vector<std::string> expected = v.files;
-        for (const char* rest :
-             {WENYO "doll.tga", "./material/character/03_wenyo/03_eff_houjin.tga", WENYO "03_eff_01.tga",
-              WENYO "03_eff_02.tga", WENYO "namespace03.tga", WENYO "if_spell_0.tga", WENYO "if_spell_1.tga",
-              WENYO "if_spell_2.tga", WENYO "if_spell_3.tga"})
-            expected.push_back(rest);
-        EXPECT_EQ(texturesLoaded(), expected);
+        expectSetupLoads(one, v.variant, v.files,
+                         {WENYO "doll.tga", "./material/character/03_wenyo/03_eff_houjin.tga", WENYO "03_eff_01.tga",
+                          WENYO "03_eff_02.tga", WENYO "namespace03.tga", WENYO "if_spell_0.tga",
+                          WENYO "if_spell_1.tga", WENYO "if_spell_2.tga", WENYO "if_spell_3.tga"});
         for (const auto& texture : one.textures) EXPECT_TRUE(loaded(texture.get()));
         EXPECT_TRUE(loaded(one.doll.companionTexture.get()));
         one.release();

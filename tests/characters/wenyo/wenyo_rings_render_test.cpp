@@ -44,14 +44,12 @@ TEST_F(WenyoRingsRender, TheRingsGoWithTheFighterWhoWalkedAside)
     auto rings = pools.barrage<WenyoThreeRingBarrage>();
     auto shots = pools.barrage<WenyoNineShotBarrage>();
     ASSERT_EQ(launchOnce(pools, *rings, 60), 0);
-    Launcher shot;
-    shot.setup(&pools.running, 15, shots.get());
     for (int frame = 0; frame < 30; ++frame) {
         pools.owner.x += 4.0f / 30;
         pools.running.updateAll();
         pools.live.updateAll();
     }
-    runLauncher(pools, shot, 46, 1);
+    runBarrage(pools, *shots, 15, 46);
     EXPECT_EQ(pools.listed(), 30u + 4 * 9);
     const auto [left, right] = drawAndKeep(pools, "wenyo_rings_walked_aside.png");
     EXPECT_GT(left, 4 * right);
