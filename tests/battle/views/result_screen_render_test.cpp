@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -52,11 +53,16 @@ struct StandIn {
     std::unique_ptr<Board> board;
 };
 
-int differing(const Pixels& a, const Pixels& b, int left, int top, int right, int bottom)
+// A part of the picture, left to right and top to bottom.
+struct Area {
+    int left, top, right, bottom;
+};
+
+int differing(const Pixels& a, const Pixels& b, const Area& area)
 {
     int n = 0;
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) {
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) {
             const std::size_t i = (static_cast<std::size_t>(y) * 800 + static_cast<std::size_t>(x)) * 4;
             if (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2]) ++n;
         }
@@ -119,9 +125,9 @@ protected:
         }
     }
     // One battle frame, then the knock-out of the given lives and 100 more
-    // result frames for the bars to drain: the battle frame's pixels and
-    // the result screen's, kept as `png`.
-    void fightToTheEnd(int lifeOne, int lifeTwo, const char* png, Pixels& battle, Pixels& result)
+    // result frames for the bars to drain: the battle frame's pixels in
+    // `battle`, the result screen's in `result`, kept as `png`.
+    void fightToTheEnd(int lifeOne, int lifeTwo, const char* png)
     {
         // Hits long enough ago that the bars are draining behind the result.
         panels[0].applyDamage(lifeOne > 0 ? 2500 : 10000);
@@ -140,6 +146,24 @@ protected:
         EXPECT_FALSE(savePngArtifact(png, 800, 600, result).empty());
     }
 
+    // A part the result screen draws over: more than `pixels` differ from
+    // the battle frame.
+    struct Drawn {
+        Area area;
+        int pixels;
+    };
+    void expectDrawnOver(std::initializer_list<Drawn> parts) const
+    {
+        for (const Drawn& d : parts)
+            EXPECT_GT(differing(battle, result, d.area), d.pixels) << "at " << d.area.left << ", " << d.area.top;
+    }
+    // Parts that show the battle frame as it was.
+    void expectAsInBattle(std::initializer_list<Area> parts) const
+    {
+        for (const Area& a : parts) EXPECT_EQ(differing(battle, result, a), 0) << "at " << a.left << ", " << a.top;
+    }
+
+    Pixels battle, result;
     std::unique_ptr<WorkingFolder> dataFolder;
     std::unique_ptr<Stage> stage;
     DrawList drawList{4096};
@@ -155,53 +179,41 @@ protected:
 TEST_F(ResultRender, OneViewWinShowsThePictureAndLinesOverTheFrozenBattle)
 {
     start<NpcBattleManager>();
-    Pixels battle, result;
-    fightToTheEnd(4000, 0, "result_one_view_win.png", battle, result);
+    fightToTheEnd(4000, 0, "result_one_view_win.png");
     // The win picture over the sky, the prompt and the hint under it.
-    EXPECT_GT(differing(battle, result, 144, 50, 656, 306), 20000);
-    EXPECT_GT(differing(battle, result, 55, 300, 600, 332), 1500);
-    EXPECT_GT(differing(battle, result, 0, 340, 600, 372), 1500);
+    expectDrawnOver({{{144, 50, 656, 306}, 20000}, {{55, 300, 600, 332}, 1500}, {{0, 340, 600, 372}, 1500}});
     // Elsewhere the same scene: the right edge of the view and the stand-in
     // of player 1 below the texts.
-    EXPECT_EQ(differing(battle, result, 660, 80, 800, 290), 0);
-    EXPECT_EQ(differing(battle, result, 340, 380, 460, 480), 0);
+    expectAsInBattle({{660, 80, 800, 290}, {340, 380, 460, 480}});
 }
 
 TEST_F(ResultRender, OneViewDrawShowsTheDrawTextInsteadOfAPicture)
 {
     start<NpcBattleManager>();
-    Pixels battle, result;
-    fightToTheEnd(0, 0, "result_one_view_draw.png", battle, result);
-    EXPECT_GT(differing(battle, result, 280, 200, 400, 232), 1000);
-    EXPECT_GT(differing(battle, result, 55, 400, 600, 432), 1500);
-    EXPECT_GT(differing(battle, result, 0, 440, 600, 472), 1500);
+    fightToTheEnd(0, 0, "result_one_view_draw.png");
+    expectDrawnOver({{{280, 200, 400, 232}, 1000}, {{55, 400, 600, 432}, 1500}, {{0, 440, 600, 472}, 1500}});
     // No picture where the win or lose picture would be.
-    EXPECT_EQ(differing(battle, result, 144, 70, 656, 190), 0);
+    expectAsInBattle({{144, 70, 656, 190}});
 }
 
 TEST_F(ResultRender, SplitScreenShowsTheWinnerAndTheLoserInTheirHalvesWithTheDividerBetween)
 {
     start<VersusBattleManager>();
-    Pixels battle, result;
-    fightToTheEnd(4000, 0, "result_split_win_lose.png", battle, result);
-    EXPECT_GT(differing(battle, result, 144, 0, 656, 256), 20000);
-    EXPECT_GT(differing(battle, result, 144, 316, 656, 556), 20000);
+    fightToTheEnd(4000, 0, "result_split_win_lose.png");
+    expectDrawnOver({{{144, 0, 656, 256}, 20000}, {{144, 316, 656, 556}, 20000}});
     // Right of the prompt the divider's upper rows are the battle's; the
     // prompt reaches into them, and the lower half's hint and picture are
     // drawn over its lower rows.
-    EXPECT_EQ(differing(battle, result, 720, 284, 800, 300), 0);
-    EXPECT_GT(differing(battle, result, 0, 300, 800, 316), 0);
-    EXPECT_EQ(differing(battle, result, 660, 20, 800, 140), 0);
+    expectAsInBattle({{720, 284, 800, 300}, {660, 20, 800, 140}});
+    expectDrawnOver({{{0, 300, 800, 316}, 0}});
 }
 
 TEST_F(ResultRender, SplitScreenDrawShowsTheDrawTextInBothHalves)
 {
     start<VersusBattleManager>();
-    Pixels battle, result;
-    fightToTheEnd(-10, 0, "result_split_draw.png", battle, result);
-    EXPECT_GT(differing(battle, result, 280, 100, 400, 132), 1000);
-    EXPECT_GT(differing(battle, result, 280, 400, 400, 432), 1000);
-    EXPECT_EQ(differing(battle, result, 144, 20, 270, 90), 0);
+    fightToTheEnd(-10, 0, "result_split_draw.png");
+    expectDrawnOver({{{280, 100, 400, 132}, 1000}, {{280, 400, 400, 432}, 1000}});
+    expectAsInBattle({{144, 20, 270, 90}});
 }
 
 }  // namespace

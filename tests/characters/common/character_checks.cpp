@@ -6,7 +6,12 @@
 
 #include "battle/billboard_quad.h"
 #include "battle/bullets/bullet.h"
+#include "battle/bullets/barrage.h"
+#include "battle/bullets/bullet_graphic_stock.h"
+#include "battle/bullets/bullet_stock.h"
+#include "battle/bullets/launcher.h"
 #include "battle/fighter/player_actor.h"
+#include "battle/hud/hud_panel.h"
 #include "media/graphics/clip_range_table.h"
 #include "media/graphics/model_instance.h"
 #include "media/graphics/motion_table.h"
@@ -77,6 +82,39 @@ void expectFighterNumbers(const Character& character, const FighterNumbers& numb
     EXPECT_FLOAT_EQ(actor->circleRegion->getWidth(), numbers.circleSide);
     EXPECT_FLOAT_EQ(actor->circleRegion->getHeight(), numbers.circleSide);
     for (const auto& quad : actor->circleQuads) EXPECT_NE(quad, nullptr);
+}
+
+void expectPoolsOfKind(const Character& character, std::uint32_t k)
+{
+    EXPECT_EQ(character.planePools.at(k)->count, 4096u);
+    EXPECT_EQ(character.graphicStock->capacity[k], 4096u);
+    EXPECT_FLOAT_EQ(character.effectRegions.at(k)->getWidth(), 128);
+    EXPECT_FLOAT_EQ(character.effectRegions.at(k)->getHeight(), 128);
+    EXPECT_EQ(character.bulletPools.at(k)->count, 1024u);
+    EXPECT_EQ(character.bulletStock->capacity[k], 1024u);
+}
+
+void expectAttacks(const Character& character, const std::vector<Attack>& attacks)
+{
+    for (const Attack& a : attacks) {
+        SCOPED_TRACE(testing::Message() << "group " << a.group << " level " << a.level);
+        const Barrage* barrage = character.barrageGroups.at(a.group)->at(a.level);
+        EXPECT_EQ(typeid(*barrage), a.type);
+        EXPECT_EQ(barrage->count, a.bullets);
+        const Launcher* launcher = character.launcherGroups.at(a.group)->at(a.level);
+        EXPECT_EQ(launcher->cooldownReset, a.cooldown);
+        EXPECT_EQ(launcher->cooldown, 0u);
+    }
+}
+
+void expectUnusableSpellCards(const HudPanel* hud)
+{
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->selectedSpell, 0);
+    for (int k = 0; k < HUD_SPELL_COUNT; ++k) {
+        EXPECT_EQ(hud->spellDuration[k], 900);
+        EXPECT_EQ(hud->spellAvailable[k], 0);
+    }
 }
 
 std::uint32_t bulletsInUse(const Character& character, std::uint32_t kind)

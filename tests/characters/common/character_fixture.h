@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +34,18 @@ protected:
     // The image files loaded since the log was last emptied, as passed.
     std::vector<std::string> texturesLoaded();
     void forget() { host.log().clear(); }
+    // The character set up as player 0 in the colour loads `own` first,
+    // then `rest`, in that order and nothing else.
+    template <class C>
+    void expectSetupLoads(C& character, ColourVariant variant, const std::vector<std::string>& own,
+                          const std::vector<std::string>& rest)
+    {
+        forget();
+        character.setup(argsFor(0, variant));
+        std::vector<std::string> expected = own;
+        expected.insert(expected.end(), rest.begin(), rest.end());
+        EXPECT_EQ(texturesLoaded(), expected);
+    }
     void freeLists();
 
     Camera camera;

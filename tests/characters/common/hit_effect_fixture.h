@@ -8,6 +8,9 @@
 #include "battle/bullets/bullet.h"
 #include "battle/effects/burst_effect.h"
 #include "battle/effects/effect_list.h"
+#include "battle/bullets/straight_bullet.h"
+#include "characters/common/bullet_pools.h"
+#include "characters/common/orbit_bullet_params.h"
 #include "fake_graphics.h"
 #include "media/graphics/camera.h"
 #include "media/graphics/draw_list.h"
@@ -34,6 +37,23 @@ protected:
         ASSERT_GT(effectQueue.count, 0);
         EXPECT_EQ(effectQueue.entries[0]->position,
                   (plat::gfx::Vector3{bullet.status.x, bullet.status.y, bullet.status.z}));
+    }
+
+    // A shot and an orbit bullet fired from an owner at (-3, 0, 4) facing 0
+    // and updated once: the orbit bullet is hit where that update put it,
+    // 2 beside its owner, and each kind starts the next idle burst where it
+    // is; without an effect list the hit leaves nothing.
+    void expectShotAndOrbitBursts(BulletPools& pools, std::uint32_t straightKind, const StraightBulletParams& shot,
+                                  std::uint32_t orbitKind, const OrbitBulletParams& orbit)
+    {
+        pools.owner = {-3, 0, 4, 0};
+        Bullet* straight = pools.fire<Bullet>(straightKind, &shot);
+        Bullet* ring = pools.fire<Bullet>(orbitKind, &orbit);
+        pools.live.updateAll();
+        EXPECT_FLOAT_EQ(ring->status.x, -1);
+        expectBurstAt(0, *straight);
+        expectBurstAt(1, *ring);
+        ring->spawnHitEffect(nullptr);
     }
 
     Camera camera;

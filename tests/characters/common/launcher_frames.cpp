@@ -13,3 +13,18 @@ std::vector<int> runLauncher(BulletPools& pools, Launcher& launcher, int frames,
     }
     return fired;
 }
+
+std::vector<int> runBarrage(BulletPools& pools, Barrage& barrage, std::int32_t cooldown, int frames, int pressEvery,
+                            const std::function<void(int frame)>& afterFrame)
+{
+    Launcher launcher;
+    launcher.setup(&pools.running, cooldown, &barrage);
+    return runLauncher(pools, launcher, frames, pressEvery, afterFrame);
+}
+
+int launchOnce(BulletPools& pools, Barrage& barrage, std::int32_t cooldown)
+{
+    Launcher launcher;
+    launcher.setup(&pools.running, cooldown, &barrage);
+    return launcher.launch();
+}

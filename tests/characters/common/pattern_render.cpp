@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/billboard_quad.h"
+#include "battle/bullets/bullet.h"
 #include "platform/fs/path_lookup.h"
 #include "platform/gfx/render_states.h"
 #include "png_artifact.h"
@@ -52,4 +53,26 @@ std::pair<int, int> PatternRenderTest::drawAndKeep(BulletPools& pools, const cha
             if (c.r + c.g + c.b > 3 * 0x40) ++(x < 400 ? lit.first : lit.second);
         }
     return lit;
+}
+
+void PatternRenderTest::expectLitOnBothSides(BulletPools& pools, const char* name, int lit)
+{
+    const auto [left, right] = drawAndKeep(pools, name);
+    EXPECT_GT(left, lit);
+    EXPECT_GT(right, lit);
+    expectBackgroundInTheCorner();
+}
+
+void PatternRenderTest::expectBackgroundInTheCorner()
+{
+    expectColour(4, 4, Rgb{0x10, 0x10, 0x18});
+}
+
+void PatternRenderTest::expectThreeRingsDrawn(BulletPools& pools, Barrage& rings, std::int32_t cooldown, int frames,
+                                              std::uint32_t kind, float alpha, const char* name)
+{
+    runBarrage(pools, rings, cooldown, frames, 1000);
+    ASSERT_EQ(pools.listed(), 30u);
+    EXPECT_FLOAT_EQ(pools.bullet<Bullet>(kind, 0)->plane()->material.diffuse.a, alpha);
+    expectLitOnBothSides(pools, name, 500);
 }

@@ -34,6 +34,19 @@ protected:
     // in the left and the right half.
     std::pair<int, int> drawAndKeep(BulletPools& pools, const char* name);
 
+    // Draws and keeps the picture: more than `lit` pixels lit in each half,
+    // and the background still in the top left corner.
+    void expectLitOnBothSides(BulletPools& pools, const char* name, int lit);
+
+    // The background in the top left corner: the patterns stay off it.
+    void expectBackgroundInTheCorner();
+
+    // A three-ring special fired once by a launcher of the cooldown and run
+    // for `frames` frames: all thirty bullets listed, the first of the
+    // kind's pool at `alpha`, lit on both sides of the fighter.
+    void expectThreeRingsDrawn(BulletPools& pools, Barrage& rings, std::int32_t cooldown, int frames,
+                               std::uint32_t kind, float alpha, const char* name);
+
     std::vector<std::unique_ptr<::Texture>> textures;
     std::vector<std::unique_ptr<TextureRegion>> regions;
     std::vector<std::unique_ptr<Board>> boards;

@@ -52,17 +52,12 @@ TEST_F(CharacterTest, DorviasColourVariantsLoadBodyFaceAndBroomOfTheirRow)
     for (const auto& v : cases) {
         SCOPED_TRACE(testing::Message() << "variant " << v.variant);
         DorviaCharacter dorvia;
-        forget();
-        dorvia.setup(argsFor(0, v.variant));
-        std::vector<std::string> expected = v.files;
         // Then the circle, the two bullet images and the five HUD images,
         // whatever the colour.
-        for (const char* rest :
-             {"./material/character/02_dorvia/02_eff_houjin.tga", DORVIA "02_eff_01.tga", DORVIA "02_eff_02.tga",
-              DORVIA "if_name.tga", DORVIA "if_spell_0.tga", DORVIA "if_spell_1.tga", DORVIA "if_spell_2.tga",
-              DORVIA "if_spell_3.tga"})
-            expected.push_back(rest);
-        EXPECT_EQ(texturesLoaded(), expected);
+        expectSetupLoads(dorvia, v.variant, v.files,
+                         {"./material/character/02_dorvia/02_eff_houjin.tga", DORVIA "02_eff_01.tga",
+                          DORVIA "02_eff_02.tga", DORVIA "if_name.tga", DORVIA "if_spell_0.tga", DORVIA "if_spell_1.tga",
+                          DORVIA "if_spell_2.tga", DORVIA "if_spell_3.tga"});
         for (std::uint32_t i = 0; i < CHARACTER_TEXTURE_COUNT; ++i) {
             ASSERT_NE(dorvia.textures[i], nullptr);
             EXPECT_NE(dorvia.textures[i]->getTexture(), nullptr) << v.files[i];
@@ -137,12 +132,7 @@ TEST_F(CharacterTest, DorviasPoolsAndAttacksHaveHerClassesSizesAndCooldowns)
     ASSERT_EQ(dorvia.planePools.count, 2u);
     for (std::uint32_t k = 0; k < 2; ++k) {
         SCOPED_TRACE(testing::Message() << "kind " << k);
-        EXPECT_EQ(dorvia.planePools.at(k)->count, 4096u);
-        EXPECT_EQ(dorvia.graphicStock->capacity[k], 4096u);
-        EXPECT_FLOAT_EQ(dorvia.effectRegions.at(k)->getWidth(), 128);
-        EXPECT_FLOAT_EQ(dorvia.effectRegions.at(k)->getHeight(), 128);
-        EXPECT_EQ(dorvia.bulletPools.at(k)->count, 1024u);
-        EXPECT_EQ(dorvia.bulletStock->capacity[k], 1024u);
+        expectPoolsOfKind(dorvia, k);
     }
     const OwnedTable<Bullet>& straight = *dorvia.bulletPools.at(DORVIA_BULLET_STRAIGHT);
     const OwnedTable<Bullet>& rings = *dorvia.bulletPools.at(DORVIA_BULLET_RING);
@@ -153,26 +143,12 @@ TEST_F(CharacterTest, DorviasPoolsAndAttacksHaveHerClassesSizesAndCooldowns)
     EXPECT_EQ(bulletManagers[0]->capacity, 2048u);
     EXPECT_EQ(barragemanagers[0]->capacity, 6u);
 
-    const struct {
-        std::uint32_t group, level;
-        const std::type_info& type;
-        std::uint32_t bullets;
-        std::int32_t cooldown;
-    } attacks[] = {
+    ASSERT_EQ(dorvia.barrageGroups.count, 2u);
+    expectAttacks(dorvia, {
         {0, 0, typeid(DorviaThreeWayBarrage), 3, 10},  {0, 1, typeid(DorviaSevenShotBarrage), 7, 10},
         {0, 2, typeid(DorviaTenShotBarrage), 10, 10},  {1, 0, typeid(DorviaOneRingBarrage), 10, 50},
         {1, 1, typeid(DorviaTwoRingBarrage), 20, 50},  {1, 2, typeid(DorviaThreeRingBarrage), 30, 50},
-    };
-    ASSERT_EQ(dorvia.barrageGroups.count, 2u);
-    for (const auto& a : attacks) {
-        SCOPED_TRACE(testing::Message() << "group " << a.group << " level " << a.level);
-        const Barrage* barrage = dorvia.barrageGroups.at(a.group)->at(a.level);
-        EXPECT_EQ(typeid(*barrage), a.type);
-        EXPECT_EQ(barrage->count, a.bullets);
-        const Launcher* launcher = dorvia.launcherGroups.at(a.group)->at(a.level);
-        EXPECT_EQ(launcher->cooldownReset, a.cooldown);
-        EXPECT_EQ(launcher->cooldown, 0u);
-    }
+    });
     const PlayerActor& actor = *dorvia.actor;
     EXPECT_EQ(actor.shotLaunchers.count, 3u);
     EXPECT_EQ(actor.shotLaunchers.at(2), dorvia.launcherGroups.at(0)->at(2));
@@ -203,13 +179,7 @@ TEST_F(CharacterTest, DorviasSpellCardButtonDoesNothing)
     PlayerActor& actor = *one.actor;
     actor.opponent = two.actor.get();
     two.actor->opponent = &actor;
-    const HudPanel* hud = actor.hud;
-    ASSERT_NE(hud, nullptr);
-    EXPECT_EQ(hud->selectedSpell, 0);
-    for (int k = 0; k < HUD_SPELL_COUNT; ++k) {
-        EXPECT_EQ(hud->spellDuration[k], 900);
-        EXPECT_EQ(hud->spellAvailable[k], 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(expectUnusableSpellCards(actor.hud));
     for (int frame = 0; frame < 100; ++frame) {
         actor.input->set(INPUT_SPELL_CARD);
         ASSERT_EQ(actor.update(), 0);

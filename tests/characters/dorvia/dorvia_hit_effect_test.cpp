@@ -1,9 +1,7 @@
 // Both bullet kinds leave the standard burst where they hit.
 #include <gtest/gtest.h>
 
-#include "battle/bullets/straight_bullet.h"
 #include "characters/common/hit_effect_fixture.h"
-#include "characters/common/orbit_bullet_params.h"
 #include "dorvia_pools.h"
 
 namespace {
@@ -18,14 +16,5 @@ protected:
 // The ring bullet is hit where its first update put it, 2 beside its owner.
 TEST_F(DorviaHitEffectTest, EachKindStartsTheNextIdleBurstWhereItIs)
 {
-    pools.owner = {-3, 0, 4, 0};
-    const StraightBulletParams shot{1, 1.5f, 2, 0.5f, 0};
-    const OrbitBulletParams orbit{90, 4, 2};
-    Bullet* straight = pools.fire<Bullet>(DORVIA_BULLET_STRAIGHT, &shot);
-    Bullet* ring = pools.fire<Bullet>(DORVIA_BULLET_RING, &orbit);
-    pools.live.updateAll();
-    EXPECT_FLOAT_EQ(ring->status.x, -1);
-    expectBurstAt(0, *straight);
-    expectBurstAt(1, *ring);
-    ring->spawnHitEffect(nullptr);
+    expectShotAndOrbitBursts(pools, DORVIA_BULLET_STRAIGHT, {1, 1.5f, 2, 0.5f, 0}, DORVIA_BULLET_RING, {90, 4, 2});
 }

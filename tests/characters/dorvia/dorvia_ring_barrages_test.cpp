@@ -6,11 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/bullets/launcher.h"
-#include "battle/fighter/battle_sounds.h"
-#include "characters/common/launcher_frames.h"
-#include "characters/common/ring_starts.h"
-#include "characters/common/stock_messages.h"
+#include "characters/common/ring_barrage_fixture.h"
 #include "characters/dorvia/dorvia_one_ring_barrage.h"
 #include "characters/dorvia/dorvia_ring_bullet.h"
 #include "characters/dorvia/dorvia_three_ring_barrage.h"
@@ -19,13 +15,7 @@
 
 namespace {
 
-struct Level {
-    const char* name;
-    std::unique_ptr<Barrage> (*make)(BulletPools&);
-    std::uint32_t rings;
-};
-
-const Level LEVELS[] = {
+const std::vector<RingLevel> LEVELS = {
     {"one ring", makeBarrage<DorviaOneRingBarrage>, 1},
     {"two rings", makeBarrage<DorviaTwoRingBarrage>, 2},
     {"three rings", makeBarrage<DorviaThreeRingBarrage>, 3},
@@ -36,27 +26,14 @@ DorviaRingBullet* ring(const Barrage& barrage, std::uint32_t i)
     return static_cast<DorviaRingBullet*>(barrage.bullets[i]);
 }
 
-class DorviaRingBarrageTest : public BattleSoundsTest {};
+class DorviaRingBarrageTest : public RingBarrageTest {};
 
 }  // namespace
 
 // Each bullet is already on its ring when it is listed; nothing sounds yet.
 TEST_F(DorviaRingBarrageTest, EveryLevelOpensItsRingsOfTenAroundTheFighter)
 {
-    for (const Level& level : LEVELS) {
-        SCOPED_TRACE(level.name);
-        DorviaPools pools;
-        pools.owner = {3, 1, -2, 30};
-        auto barrage = level.make(pools);
-        played();
-        ASSERT_EQ(barrage->count, 10 * level.rings);
-        ASSERT_EQ(barrage->fire(0), 0);
-        ASSERT_EQ(pools.listed(), 10 * level.rings);
-        EXPECT_EQ(barrage->endDelay, 20u);
-        EXPECT_TRUE(played().empty());
-        expectRingsOpened(pools, *barrage, 4);
-        EXPECT_EQ(barrage->bullets[0]->damage(), 300);
-    }
+    expectEveryLevelOpensItsRings<DorviaPools>(LEVELS, 4, 300);
 }
 
 // The first update comes in the frame of the firing.
@@ -86,19 +63,7 @@ TEST_F(DorviaRingBarrageTest, TheSpecialSoundPlaysAtTheTwentyFirstUpdateAndTheCo
 {
     DorviaPools pools;
     auto barrage = pools.barrage<DorviaThreeRingBarrage>();
-    Launcher launcher;
-    launcher.setup(&pools.running, 50, barrage.get());
-    std::vector<int> closed;
-    played();
-    const auto fired = runLauncher(pools, launcher, 60, 1, [&](int frame) {
-        for (int effect : played()) {
-            EXPECT_EQ(effect, SE_SPECIAL);
-            closed.push_back(frame);
-        }
-        EXPECT_EQ(barrage->active != 0, frame < 20 || frame >= 50) << frame;
-    });
-    EXPECT_EQ(fired, (std::vector<int>{0, 50}));
-    EXPECT_EQ(closed, std::vector<int>{20});
+    expectSpecialSoundAtTheTwentyFirstUpdate(pools, *barrage, 50);
 }
 
 // Each bullet the pool lacks shows its message; the others are placed and
@@ -107,13 +72,6 @@ TEST_F(DorviaRingBarrageTest, AFiringShortOfRingBulletsSendsTheOnesItGot)
 {
     DorviaPools pools({64, 96}, {64, 15});
     auto barrage = pools.barrage<DorviaTwoRingBarrage>();
-    Launcher launcher;
-    launcher.setup(&pools.running, 50, barrage.get());
-    EXPECT_EQ(launcher.launch(), 0);
-    expectMissingBullets(messageBoxes(), 5);
-    EXPECT_EQ(pools.listed(), 15u);
-    for (std::uint32_t i = 15; i < 20; ++i) EXPECT_EQ(barrage->bullets[i], nullptr);
+    expectFiringShortOfBullets(pools, *barrage, 50, 15);
     EXPECT_FLOAT_EQ(ring(*barrage, 14)->angle, 4 * 36 + 18);  // the middle ring's fifth, in its own place
-    EXPECT_EQ(launcher.cooldown, 50u);
-    EXPECT_EQ(pools.running.slots[0], barrage.get());
 }

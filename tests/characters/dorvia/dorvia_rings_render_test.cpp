@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "characters/common/pattern_render.h"
-#include "characters/dorvia/dorvia_ring_bullet.h"
+#include "characters/dorvia/dorvia_kinds.h"
 #include "characters/dorvia/dorvia_ten_shot_barrage.h"
 #include "characters/dorvia/dorvia_three_ring_barrage.h"
 #include "dorvia_pools.h"
@@ -31,15 +31,7 @@ TEST_F(DorviaRingsRender, ThreeRingsFadeInAroundTheFighter)
 {
     if (!loadImages(pools, IMAGES)) GTEST_SKIP() << "the data tree is not generated";
     auto rings = pools.barrage<DorviaThreeRingBarrage>();
-    Launcher launcher;
-    launcher.setup(&pools.running, 50, rings.get());
-    runLauncher(pools, launcher, 20, 1000);
-    ASSERT_EQ(pools.listed(), 30u);
-    EXPECT_FLOAT_EQ(pools.bullet<DorviaRingBullet>(DORVIA_BULLET_RING, 0)->plane()->material.diffuse.a, 0.66f);
-    const auto [left, right] = drawAndKeep(pools, "dorvia_rings_fading_in.png");
-    EXPECT_GT(left, 500);
-    EXPECT_GT(right, 500);
-    expectColour(4, 4, Rgb{0x10, 0x10, 0x18});
+    expectThreeRingsDrawn(pools, *rings, 50, 20, DORVIA_BULLET_RING, 0.66f, "dorvia_rings_fading_in.png");
 }
 
 // Forty-five frames after the special and under a ten-shot volley every ten
@@ -50,15 +42,8 @@ TEST_F(DorviaRingsRender, TheRingsSpreadOutwardsUnderTheShots)
     if (!loadImages(pools, IMAGES)) GTEST_SKIP() << "the data tree is not generated";
     auto rings = pools.barrage<DorviaThreeRingBarrage>();
     auto shots = pools.barrage<DorviaTenShotBarrage>();
-    Launcher special;
-    special.setup(&pools.running, 50, rings.get());
-    ASSERT_EQ(special.launch(), 0);
-    Launcher shot;
-    shot.setup(&pools.running, 10, shots.get());
-    runLauncher(pools, shot, 45, 1);
+    ASSERT_EQ(launchOnce(pools, *rings, 50), 0);
+    runBarrage(pools, *shots, 10, 45);
     EXPECT_EQ(pools.listed(), 30u + 5 * 10);
-    const auto [left, right] = drawAndKeep(pools, "dorvia_rings_leaving.png");
-    EXPECT_GT(left, 1000);
-    EXPECT_GT(right, 1000);
-    expectColour(4, 4, Rgb{0x10, 0x10, 0x18});
+    expectLitOnBothSides(pools, "dorvia_rings_leaving.png", 1000);
 }

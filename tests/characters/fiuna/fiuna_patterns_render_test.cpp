@@ -32,20 +32,15 @@ TEST_F(FiunaPatternsRender, SixtyMinesLieFullyShownAroundTheFighter)
 {
     if (!loadImages(pools, IMAGES)) GTEST_SKIP() << "the data tree is not generated";
     auto field = pools.barrage<FiunaSixtyMineBarrage>();
-    Launcher launcher;
-    launcher.setup(&pools.running, 180, field.get());
     plat::crt::srand(1);
-    runLauncher(pools, launcher, 45, 1000);
+    runBarrage(pools, *field, 180, 45, 1000);
     ASSERT_EQ(pools.listed(), 60u);
     for (std::uint32_t i = 0; i < 60; ++i) {
         const auto* mine = pools.bullet<FiunaMineBullet>(FIUNA_BULLET_MINE, i);
         EXPECT_FLOAT_EQ(mine->plane()->material.diffuse.a, 1.0f) << i;
         EXPECT_EQ(mine->hittable, 1) << i;
     }
-    const auto [left, right] = drawAndKeep(pools, "fiuna_mine_field.png");
-    EXPECT_GT(left, 500);
-    EXPECT_GT(right, 500);
-    expectColour(4, 4, Rgb{0x10, 0x10, 0x18});
+    expectLitOnBothSides(pools, "fiuna_mine_field.png", 500);
 }
 
 // Five volleys of the seven shots, one every ten frames, flying away in a
@@ -54,12 +49,7 @@ TEST_F(FiunaPatternsRender, SevenShotVolleysFlyAheadOfTheFighter)
 {
     if (!loadImages(pools, IMAGES)) GTEST_SKIP() << "the data tree is not generated";
     auto shots = pools.barrage<FiunaSevenShotBarrage>();
-    Launcher launcher;
-    launcher.setup(&pools.running, 10, shots.get());
-    runLauncher(pools, launcher, 41, 1);
+    runBarrage(pools, *shots, 10, 41);
     ASSERT_EQ(pools.listed(), 5u * 7);
-    const auto [left, right] = drawAndKeep(pools, "fiuna_shots.png");
-    EXPECT_GT(left, 300);
-    EXPECT_GT(right, 300);
-    expectColour(4, 4, Rgb{0x10, 0x10, 0x18});
+    expectLitOnBothSides(pools, "fiuna_shots.png", 300);
 }

@@ -40,17 +40,10 @@ TEST_F(KestaPatternsRender, NineWayShotsAndSixHomingBulletsFanOutAheadOfTheFight
     pools.target = {0, 0, -30, 0};
     auto shots = pools.barrage<KestaNineWayBarrage>();
     auto specials = pools.barrage<KestaHomingSixBarrage>();
-    Launcher shotLauncher;
-    shotLauncher.setup(&pools.running, 15, shots.get());
-    Launcher specialLauncher;
-    specialLauncher.setup(&pools.running, 180, specials.get());
-    ASSERT_EQ(specialLauncher.launch(), 0);
-    runLauncher(pools, shotLauncher, 50, 1);
+    ASSERT_EQ(launchOnce(pools, *specials, 180), 0);
+    runBarrage(pools, *shots, 15, 50);
     EXPECT_EQ(pools.listed(), 4u * 9 + 6);
-    const auto [left, right] = drawAndKeep(pools, "kesta_shots.png");
-    EXPECT_GT(left, 1000);
-    EXPECT_GT(right, 1000);
-    expectColour(4, 4, Rgb{0x10, 0x10, 0x18});
+    expectLitOnBothSides(pools, "kesta_shots.png", 1000);
 }
 
 // The pillar field 200 frames after the card's barrage fired: ten rows of
@@ -59,12 +52,10 @@ TEST_F(KestaPatternsRender, TheSpellCardsPillarFieldRisesAheadOfTheFighter)
 {
     if (!loadImages(pools, IMAGES)) GTEST_SKIP() << "the data tree is not generated";
     auto field = pools.barrage<KestaPillarFieldBarrage>();
-    Launcher launcher;
-    launcher.setup(&pools.running, 60, field.get());
     plat::crt::srand(1);
-    runLauncher(pools, launcher, 200, 1000);
+    runBarrage(pools, *field, 60, 200, 1000);
     EXPECT_EQ(pools.listed(), 130u);
     const auto [left, right] = drawAndKeep(pools, "kesta_pillar_field.png");
     EXPECT_GT(left + right, 2000);
-    expectColour(4, 4, Rgb{0x10, 0x10, 0x18});
+    expectBackgroundInTheCorner();
 }

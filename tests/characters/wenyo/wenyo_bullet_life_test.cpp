@@ -40,21 +40,7 @@ TEST(WenyoBulletLifeTest, EachKindIsListedForItsWholeLifeAndDrawnOnlyWithAPlane)
         plat::fake::FakeHost host;
         WenyoPools pools(c.planes, {4, 4});
         pools.owner = {2, 0, -1, 0};
-        Bullet* bullet = pools.stock.getBullet(c.kind);
-        ASSERT_EQ(bullet->init(c.kind == WENYO_BULLET_ORBIT ? static_cast<const void*>(&orbit) : &shot), 0);
-        ASSERT_EQ(host.win().messageBoxes().size(), c.messages);
-        if (c.messages != 0) {
-            EXPECT_EQ(host.win().messageBoxes()[0].text, "BulletGraphicStock mem over");
-            EXPECT_EQ(bullet->status.graphicKind, GRAPHIC_NONE);
-        }
-        pools.live.add(bullet);
-        const BulletLife life = followUntilDelisted(pools, *bullet);
-        EXPECT_EQ(life.updates, 302);
-        EXPECT_EQ(life.draws, c.draws);
-        EXPECT_TRUE(life.hitEveryFrame);
-        EXPECT_EQ(bullet->inUse, 0);
-        EXPECT_EQ(bullet->plane(), nullptr);
-        EXPECT_EQ(pools.planesInUse(WENYO_PLANE_STRAIGHT) + pools.planesInUse(WENYO_PLANE_ORBIT), 0u);
-        EXPECT_EQ(host.win().messageBoxes().size(), c.messages) << "nothing more is reported";
+        const void* params = c.kind == WENYO_BULLET_ORBIT ? static_cast<const void*>(&orbit) : &shot;
+        ASSERT_NO_FATAL_FAILURE(expectWholeLife(host, pools, c.kind, params, {302, c.draws, c.messages}));
     }
 }

@@ -73,15 +73,10 @@ TEST_F(WenyoCharacterTest, TheColourVariantPicksBodyAndFaceTheBookAndDollStay)
     for (const auto& v : cases) {
         SCOPED_TRACE(testing::Message() << "variant " << v.variant);
         WenyoCharacter one;
-        forget();
-        one.setup(argsFor(0, v.variant));
-        std::vector<std::string> expected = v.files;
-        for (const char* rest :
-             {WENYO "doll.tga", "./material/character/03_wenyo/03_eff_houjin.tga", WENYO "03_eff_01.tga",
-              WENYO "03_eff_02.tga", WENYO "namespace03.tga", WENYO "if_spell_0.tga", WENYO "if_spell_1.tga",
-              WENYO "if_spell_2.tga", WENYO "if_spell_3.tga"})
-            expected.push_back(rest);
-        EXPECT_EQ(texturesLoaded(), expected);
+        expectSetupLoads(one, v.variant, v.files,
+                         {WENYO "doll.tga", "./material/character/03_wenyo/03_eff_houjin.tga", WENYO "03_eff_01.tga",
+                          WENYO "03_eff_02.tga", WENYO "namespace03.tga", WENYO "if_spell_0.tga",
+                          WENYO "if_spell_1.tga", WENYO "if_spell_2.tga", WENYO "if_spell_3.tga"});
         for (const auto& texture : one.textures) EXPECT_TRUE(loaded(texture.get()));
         EXPECT_TRUE(loaded(one.doll.companionTexture.get()));
         one.release();
@@ -162,14 +157,7 @@ TEST_F(WenyoCharacterTest, TheFighterHasHerNumbersCircleAndHud)
     EXPECT_EQ(a.binding, &keys[1]);
     EXPECT_FLOAT_EQ(a.slowSpeed, 0.1f);
     EXPECT_FLOAT_EQ(a.dashSpeed, 0.4f);
-
-    const HudPanel* hud = a.hud;
-    ASSERT_NE(hud, nullptr);
-    EXPECT_EQ(hud->selectedSpell, 0);
-    for (int k = 0; k < HUD_SPELL_COUNT; ++k) {
-        EXPECT_EQ(hud->spellDuration[k], 900);
-        EXPECT_EQ(hud->spellAvailable[k], 0);
-    }
+    expectUnusableSpellCards(a.hud);
 }
 
 // Shots take straight bullets, specials orbit bullets; 2048 bullet slots
@@ -181,13 +169,8 @@ TEST_F(WenyoCharacterTest, HerPoolsAttacksAndListsHaveHerClassesSizesAndCooldown
     ASSERT_EQ(wenyo.bulletPools.count, 2u);
     for (std::uint32_t k = 0; k < 2; ++k) {
         SCOPED_TRACE(testing::Message() << "kind " << k);
-        EXPECT_EQ(wenyo.planePools.at(k)->count, 4096u);
-        EXPECT_EQ(wenyo.graphicStock->capacity[k], 4096u);
-        EXPECT_FLOAT_EQ(wenyo.effectRegions.at(k)->getWidth(), 128);
-        EXPECT_FLOAT_EQ(wenyo.effectRegions.at(k)->getHeight(), 128);
+        expectPoolsOfKind(wenyo, k);
         EXPECT_TRUE(loaded(wenyo.effectTextures.at(k)));
-        EXPECT_EQ(wenyo.bulletPools.at(k)->count, 1024u);
-        EXPECT_EQ(wenyo.bulletStock->capacity[k], 1024u);
     }
     const OwnedTable<Bullet>& straight = *wenyo.bulletPools.at(WENYO_BULLET_STRAIGHT);
     const OwnedTable<Bullet>& orbit = *wenyo.bulletPools.at(WENYO_BULLET_ORBIT);
@@ -200,26 +183,18 @@ TEST_F(WenyoCharacterTest, HerPoolsAttacksAndListsHaveHerClassesSizesAndCooldown
     EXPECT_EQ(bulletManagers[0]->capacity, 2048u);
     EXPECT_EQ(barragemanagers[0]->capacity, 6u);
 
-    const struct {
-        std::uint32_t group, level;
-        const std::type_info& type;
-        std::uint32_t bullets;
-        std::int32_t cooldown;
-    } attacks[] = {
+    const std::vector<Attack> attacks = {
         {0, 0, typeid(WenyoThreeShotBarrage), 3, 15},  {0, 1, typeid(WenyoSixShotBarrage), 6, 15},
         {0, 2, typeid(WenyoNineShotBarrage), 9, 15},   {1, 0, typeid(WenyoOneRingBarrage), 10, 60},
         {1, 1, typeid(WenyoTwoRingBarrage), 20, 60},   {1, 2, typeid(WenyoThreeRingBarrage), 30, 60},
     };
     ASSERT_EQ(wenyo.barrageGroups.count, 2u);
+    expectAttacks(wenyo, attacks);
+    // The fighter presses the character's own launchers.
     const PlayerActor& a = actor();
     for (const auto& at : attacks) {
         SCOPED_TRACE(testing::Message() << "group " << at.group << " level " << at.level);
-        const Barrage* barrage = wenyo.barrageGroups.at(at.group)->at(at.level);
-        EXPECT_EQ(typeid(*barrage), at.type);
-        EXPECT_EQ(barrage->count, at.bullets);
         const Launcher* launcher = wenyo.launcherGroups.at(at.group)->at(at.level);
-        EXPECT_EQ(launcher->cooldownReset, at.cooldown);
-        EXPECT_EQ(launcher->cooldown, 0u);
         EXPECT_EQ((at.group == 0 ? a.shotLaunchers : a.specialLaunchers).at(at.level), launcher);
     }
     EXPECT_EQ(a.shotLaunchers.count, 3u);

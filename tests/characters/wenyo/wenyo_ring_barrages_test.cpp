@@ -7,13 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "battle/bullets/launcher.h"
 #include "battle/effects/effect_list.h"
-#include "battle/fighter/battle_sounds.h"
 #include "battle/fighter/player_actor.h"
-#include "characters/common/launcher_frames.h"
-#include "characters/common/ring_starts.h"
-#include "characters/common/stock_messages.h"
+#include "characters/common/ring_barrage_fixture.h"
 #include "characters/wenyo/wenyo_one_ring_barrage.h"
 #include "characters/wenyo/wenyo_orbit_bullet.h"
 #include "characters/wenyo/wenyo_three_ring_barrage.h"
@@ -24,13 +20,7 @@ namespace {
 
 constexpr double RADIANS = 3.14159265358979 / 180;
 
-struct Level {
-    const char* name;
-    std::unique_ptr<Barrage> (*make)(BulletPools&);
-    std::uint32_t rings;
-};
-
-const Level LEVELS[] = {
+const std::vector<RingLevel> LEVELS = {
     {"one ring", makeBarrage<WenyoOneRingBarrage>, 1},
     {"two rings", makeBarrage<WenyoTwoRingBarrage>, 2},
     {"three rings", makeBarrage<WenyoThreeRingBarrage>, 3},
@@ -41,7 +31,7 @@ WenyoOrbitBullet* orbit(const Barrage& barrage, std::uint32_t i)
     return static_cast<WenyoOrbitBullet*>(barrage.bullets[i]);
 }
 
-class WenyoRingBarrageTest : public BattleSoundsTest {};
+class WenyoRingBarrageTest : public RingBarrageTest {};
 
 }  // namespace
 
@@ -49,20 +39,7 @@ class WenyoRingBarrageTest : public BattleSoundsTest {};
 // 2 degrees a frame; nothing sounds yet.
 TEST_F(WenyoRingBarrageTest, EveryLevelOpensItsRingsOfTenAroundTheFighter)
 {
-    for (const Level& level : LEVELS) {
-        SCOPED_TRACE(level.name);
-        WenyoPools pools;
-        pools.owner = {3, 1, -2, 30};
-        auto barrage = level.make(pools);
-        played();
-        ASSERT_EQ(barrage->count, 10 * level.rings);
-        ASSERT_EQ(barrage->fire(0), 0);
-        ASSERT_EQ(pools.listed(), 10 * level.rings);
-        EXPECT_EQ(barrage->endDelay, 20u);
-        EXPECT_TRUE(played().empty());
-        expectRingsOpened(pools, *barrage, 2);
-        EXPECT_EQ(barrage->bullets[0]->damage(), 40);
-    }
+    expectEveryLevelOpensItsRings<WenyoPools>(LEVELS, 2, 40);
 }
 
 // A fighter at (0, 0, -20) facing 180: bullet 0 right behind it at 2, the
@@ -93,19 +70,7 @@ TEST_F(WenyoRingBarrageTest, TheSpecialSoundPlaysAtTheTwentyFirstUpdateAndTheCoo
 {
     WenyoPools pools;
     auto barrage = pools.barrage<WenyoOneRingBarrage>();
-    Launcher launcher;
-    launcher.setup(&pools.running, 60, barrage.get());
-    std::vector<int> closed;
-    played();
-    const auto fired = runLauncher(pools, launcher, 70, 1, [&](int frame) {
-        for (int effect : played()) {
-            EXPECT_EQ(effect, SE_SPECIAL);
-            closed.push_back(frame);
-        }
-        EXPECT_EQ(barrage->active != 0, frame < 20 || frame >= 60) << frame;
-    });
-    EXPECT_EQ(fired, (std::vector<int>{0, 60}));
-    EXPECT_EQ(closed, std::vector<int>{20});
+    expectSpecialSoundAtTheTwentyFirstUpdate(pools, *barrage, 60);
     EXPECT_EQ(pools.listed(), 20u);
 }
 
@@ -115,16 +80,9 @@ TEST_F(WenyoRingBarrageTest, AFiringShortOfOrbitBulletsSendsTheOnesItGot)
 {
     WenyoPools pools({64, 96}, {64, 25});
     auto barrage = pools.barrage<WenyoThreeRingBarrage>();
-    Launcher launcher;
-    launcher.setup(&pools.running, 60, barrage.get());
-    EXPECT_EQ(launcher.launch(), 0);
-    expectMissingBullets(messageBoxes(), 5);
-    EXPECT_EQ(pools.listed(), 25u);
-    for (std::uint32_t i = 25; i < 30; ++i) EXPECT_EQ(barrage->bullets[i], nullptr);
+    expectFiringShortOfBullets(pools, *barrage, 60, 25);
     EXPECT_FLOAT_EQ(orbit(*barrage, 24)->angle, 4 * 36);  // the outer ring's fifth, in its own place
     EXPECT_FLOAT_EQ(orbit(*barrage, 24)->radius, 4);
-    EXPECT_EQ(launcher.cooldown, 60u);
-    EXPECT_EQ(pools.running.slots[0], barrage.get());
 }
 
 // The opponent stands on the first bullet of the ring: that one hits with

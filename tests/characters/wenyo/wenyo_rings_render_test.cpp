@@ -7,7 +7,7 @@
 
 #include "characters/common/pattern_render.h"
 #include "characters/wenyo/wenyo_nine_shot_barrage.h"
-#include "characters/wenyo/wenyo_orbit_bullet.h"
+#include "characters/wenyo/wenyo_kinds.h"
 #include "characters/wenyo/wenyo_three_ring_barrage.h"
 #include "wenyo_pools.h"
 
@@ -31,15 +31,7 @@ TEST_F(WenyoRingsRender, ThreeRingsCircleTheFighter)
 {
     if (!loadImages(pools, IMAGES)) GTEST_SKIP() << "the data tree is not generated";
     auto rings = pools.barrage<WenyoThreeRingBarrage>();
-    Launcher launcher;
-    launcher.setup(&pools.running, 60, rings.get());
-    runLauncher(pools, launcher, 40, 1000);
-    ASSERT_EQ(pools.listed(), 30u);
-    EXPECT_FLOAT_EQ(pools.bullet<WenyoOrbitBullet>(WENYO_BULLET_ORBIT, 0)->plane()->material.diffuse.a, 1.0f);
-    const auto [left, right] = drawAndKeep(pools, "wenyo_rings_round_the_fighter.png");
-    EXPECT_GT(left, 500);
-    EXPECT_GT(right, 500);
-    expectColour(4, 4, Rgb{0x10, 0x10, 0x18});
+    expectThreeRingsDrawn(pools, *rings, 60, 40, WENYO_BULLET_ORBIT, 1.0f, "wenyo_rings_round_the_fighter.png");
 }
 
 // The fighter fires the rings, walks 4 toward +x over thirty frames and
@@ -51,20 +43,16 @@ TEST_F(WenyoRingsRender, TheRingsGoWithTheFighterWhoWalkedAside)
     if (!loadImages(pools, IMAGES)) GTEST_SKIP() << "the data tree is not generated";
     auto rings = pools.barrage<WenyoThreeRingBarrage>();
     auto shots = pools.barrage<WenyoNineShotBarrage>();
-    Launcher special;
-    special.setup(&pools.running, 60, rings.get());
-    ASSERT_EQ(special.launch(), 0);
-    Launcher shot;
-    shot.setup(&pools.running, 15, shots.get());
+    ASSERT_EQ(launchOnce(pools, *rings, 60), 0);
     for (int frame = 0; frame < 30; ++frame) {
         pools.owner.x += 4.0f / 30;
         pools.running.updateAll();
         pools.live.updateAll();
     }
-    runLauncher(pools, shot, 46, 1);
+    runBarrage(pools, *shots, 15, 46);
     EXPECT_EQ(pools.listed(), 30u + 4 * 9);
     const auto [left, right] = drawAndKeep(pools, "wenyo_rings_walked_aside.png");
     EXPECT_GT(left, 4 * right);
     EXPECT_GT(left, 2000);
-    expectColour(4, 4, Rgb{0x10, 0x10, 0x18});
+    expectBackgroundInTheCorner();
 }
