@@ -547,7 +547,7 @@ TEST_P(ResultOnTheRealBackEnd, ShowsTheOutcomeOverTheFrozenBout)
     ASSERT_FALSE(run.battle.empty()) << "no frame with both fighters hurt and shooting, then no quiet one";
     ASSERT_FALSE(run.first.empty());
     ASSERT_FALSE(run.later.empty());
-    savePngArtifact(std::string("result_") + c.name + ".png", 800, 600, run.later);
+    savePngArtifact(std::string("bout_result_") + c.name + ".png", 800, 600, run.later);
     EXPECT_TRUE(run.over);
 
     const int views = c.twoPlayers ? 2 : 1;
