@@ -17,11 +17,11 @@
 #include "real_graphics.h"
 #include "test_paths.h"
 
-// Both players as character C, built by its set-up on the real back end in
-// the generated data tree: player 1 in the normal colours, player 2 in the
-// other ones. Released, and their lists freed, at the end.
+// Characters C for both players, built by their set-up on the real back end
+// in the generated data tree when a test asks; released, and their lists
+// freed, at the end.
 template <class C>
-class CharacterRenderTest : public RealGraphicsTest {
+class CharactersOnTheRealDevice : public RealGraphicsTest {
 protected:
     void SetUp() override
     {
@@ -30,12 +30,6 @@ protected:
         if (!std::filesystem::exists(dataDir() + "/material/character")) GTEST_SKIP() << "the data tree is not generated";
         previous = std::filesystem::current_path().string();
         ASSERT_EQ(chdir(dataDir().c_str()), 0);
-        for (int p = 0; p < 2; ++p) {
-            characters[p].setup(CharacterSetupArgs{p == 0 ? COLOUR_NORMAL : COLOUR_ANOTHER, graphics.get(), &drawList,
-                                                   camera.get(), &keys[p], &poses[1 - p], &poses[p], &bullets[p],
-                                                   &barrages[p]});
-            ASSERT_NE(characters[p].actor, nullptr);
-        }
     }
     void TearDown() override
     {
@@ -48,13 +42,35 @@ protected:
         RealGraphicsTest::TearDown();
     }
 
+    void build(int p, ColourVariant variant)
+    {
+        characters[p].setup(CharacterSetupArgs{variant, graphics.get(), &drawList, camera.get(), &keys[p],
+                                               &poses[1 - p], &poses[p], &bullets[p], &barrages[p]});
+    }
     PlayerActor& fighter(int p) { return *characters[p].actor; }
 
-    DrawList drawList{256};
+    // Room for a whole field of bullets.
+    DrawList drawList{8192};
     KeyBinding keys[2] = {KeyBinding(nullptr, nullptr), KeyBinding(nullptr, nullptr)};
     PoseRecord poses[2];
     BulletManager* bullets[2] = {nullptr, nullptr};
     Barragemanager* barrages[2] = {nullptr, nullptr};
     C characters[2];
     std::string previous;
+};
+
+// Both players as character C: player 1 in the normal colours, player 2 in
+// the other ones.
+template <class C>
+class CharacterRenderTest : public CharactersOnTheRealDevice<C> {
+protected:
+    void SetUp() override
+    {
+        CharactersOnTheRealDevice<C>::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure()) return;
+        for (int p = 0; p < 2; ++p) {
+            this->build(p, p == 0 ? COLOUR_NORMAL : COLOUR_ANOTHER);
+            ASSERT_NE(this->characters[p].actor, nullptr);
+        }
+    }
 };

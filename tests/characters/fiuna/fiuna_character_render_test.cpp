@@ -1,26 +1,17 @@
 // The fourth character built by her set-up on the real back end, headless,
 // drawn the way a one-view battle frame draws a fighter and her bullets.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <string>
 
-#include "app/game_context.h"
-#include "battle/bullets/barragemanager.h"
 #include "battle/bullets/bullet_manager.h"
 #include "battle/bullets/launcher.h"
 #include "battle/fighter/player_actor.h"
-#include "battle/fighter/pose_record.h"
+#include "characters/common/character_render.h"
 #include "characters/fiuna/fiuna_character.h"
-#include "media/graphics/draw_list.h"
-#include "media/input/key_binding.h"
 #include "platform/crt/rand.h"
 #include "platform/gfx/render_states.h"
 #include "png_artifact.h"
-#include "real_graphics.h"
-#include "test_paths.h"
 
 using namespace plat::gfx;
 
@@ -35,32 +26,12 @@ struct Box {
 
 // Player 1's fighter, and player 2's when asked for, built as the battle
 // builds them.
-class FiunaRender : public RealGraphicsTest {
+class FiunaRender : public CharactersOnTheRealDevice<FiunaCharacter> {
 protected:
-    void SetUp() override
-    {
-        RealGraphicsTest::SetUp();
-        if (HasFatalFailure()) return;
-        if (!std::filesystem::exists(dataDir() + "/material/character")) GTEST_SKIP() << "the data tree is not generated";
-        previous = std::filesystem::current_path().string();
-        ASSERT_EQ(chdir(dataDir().c_str()), 0);
-    }
-    void TearDown() override
-    {
-        for (FiunaCharacter& c : players) c.release();
-        for (int p = 0; p < 2; ++p) {
-            delete bullets[p];
-            delete barrages[p];
-        }
-        if (!previous.empty()) static_cast<void>(chdir(previous.c_str()));
-        RealGraphicsTest::TearDown();
-    }
-
     PlayerActor& build(int p, ColourVariant variant, float x, float z, float heading)
     {
-        players[p].setup(CharacterSetupArgs{variant, graphics.get(), &drawList, camera.get(), &keys[p],
-                                            &poses[1 - p], &poses[p], &bullets[p], &barrages[p]});
-        PlayerActor& actor = *players[p].actor;
+        CharactersOnTheRealDevice::build(p, variant);
+        PlayerActor& actor = fighter(p);
         EXPECT_NE(actor.status.graphic, nullptr);
         actor.status.x = x;
         actor.status.z = z;
@@ -79,7 +50,7 @@ protected:
         graphics->setRenderState(D3DRS_CULLMODE, D3DCULL_CCW);
         // The quads take their colour from the ambient light the stage leaves.
         graphics->setRenderState(D3DRS_AMBIENT, 0xFFFFFFFF);
-        for (FiunaCharacter& c : players) {
+        for (FiunaCharacter& c : characters) {
             if (c.actor == nullptr) continue;
             c.actor->placeModel();
             c.actor->draw(&drawList);
@@ -120,14 +91,6 @@ protected:
         if (n == 0) return Rgb{0, 0, 0};
         return Rgb{static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(bl / n)};
     }
-
-    DrawList drawList{8192};
-    KeyBinding keys[2] = {KeyBinding(nullptr, nullptr), KeyBinding(nullptr, nullptr)};
-    PoseRecord poses[2];
-    BulletManager* bullets[2] = {nullptr, nullptr};
-    Barragemanager* barrages[2] = {nullptr, nullptr};
-    FiunaCharacter players[2];
-    std::string previous;
 };
 
 constexpr Box WHOLE{0, 0, 799, 599};
@@ -148,7 +111,7 @@ TEST_F(FiunaRender, HerFighterStandsInTheBattleViewAndFillsItWithShotsAndMines)
 
     // Half a second of every level of shots and mines at once.
     plat::crt::srand(3);
-    PlayerActor& actor = *players[0].actor;
+    PlayerActor& actor = *characters[0].actor;
     for (int frame = 0; frame < 30; ++frame) {
         for (const LauncherGroup* group : {&actor.shotLaunchers, &actor.specialLaunchers})
             for (std::uint32_t level = 0; level < group->count; ++level) {
