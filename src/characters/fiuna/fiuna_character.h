@@ -3,7 +3,7 @@
 #include "characters/common/character.h"
 #include "characters/common/character_descriptor.h"
 
-// The ice fairy: a plain fighter with fast straight shots and mine fields,
+// Fiuna, the trapper: a plain fighter with fast straight shots and mine fields,
 // and no spell card she can use. Everything her set-up builds comes from
 // the data her constructor fills.
 class FiunaCharacter : public Character {

@@ -91,7 +91,7 @@ TEST_F(DorviaCharacterRender, BothPlayersFromBehindPlayerOneAtTheStart)
     EXPECT_GT(p1, 1000);
     EXPECT_GT(p2.pixels, 30);
     EXPECT_LT(p2.pixels, p1 / 5);
-    EXPECT_GT(p2.b, p2.g + 20) << "player 2 wears the other, purple colours";
+    EXPECT_GT(p2.b, p2.g + 20) << "player 2 wears the other, bluer colours";
     EXPECT_EQ(covered(0, 0, 800, 600).pixels, p1 + p2.pixels);
 }
 
@@ -108,6 +108,6 @@ TEST_F(DorviaCharacterRender, BothColoursFromTheFront)
     const Mean another = covered(400, 0, 800, 600);
     EXPECT_GT(normal.pixels, 5000);
     EXPECT_GT(another.pixels, 5000);
-    // Black and white with blond hair against purple with silver hair.
+    // The other colours are the bluer of the two.
     EXPECT_GT((another.b - another.g) - (normal.b - normal.g), 25.0);
 }

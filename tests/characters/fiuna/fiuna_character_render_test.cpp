@@ -144,7 +144,7 @@ TEST_F(FiunaRender, HerTwoColoursDifferAtAGlance)
     const Rgb b = mean(right);
     EXPECT_GT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 40)
         << a.r << "," << a.g << "," << a.b << " against " << b.r << "," << b.g << "," << b.b;
-    // Her normal dress is blue, the other one red.
+    // The other colours are the bluer, the normal ones the redder.
     EXPECT_GT(b.b, b.r + 40);
     EXPECT_GT(a.r, a.b + 20);
 }

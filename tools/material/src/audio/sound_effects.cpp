@@ -145,8 +145,8 @@ Mono effect(int number)
         bandPass(out, 700.0f, 0.8f);
         return out;
     }
-    case 23: return chime({96, 103, 99, 108, 101}, 0.05f, 0.45f);  // ice tinkle
-    case 24: return chime({88, 91, 95, 100}, 0.04f, 0.5f);         // star sparkle
+    case 23: return chime({96, 103, 99, 108, 101}, 0.05f, 0.45f);  // high tinkle
+    case 24: return chime({88, 91, 95, 100}, 0.04f, 0.5f);         // rising chime
     case 25: {                                                      // heartbeat
         Mono out = playDrum(Drum::KICK, 0.9f, 25);
         mixInto(out, playDrum(Drum::KICK, 0.7f, 26), 0.22f, 1.0f);

@@ -44,7 +44,7 @@ ThemeDesign design(int index)
         s.seed = 23;
         s.reverb = 0.3f;
         break;
-    case 2:  // the shrine maiden: driving minor
+    case 2:  // Kesta's theme: driving minor
         s.key = 64;
         s.scale = MINOR;
         s.tempo = 150.0f;
@@ -56,7 +56,7 @@ ThemeDesign design(int index)
         s.bass = BassLine::OCTAVES;
         s.seed = 37;
         break;
-    case 3:  // the witch: bright and quick
+    case 3:  // Dorvia's theme: bright and quick
         s.key = 67;
         s.scale = MIXOLYDIAN;
         s.tempo = 164.0f;
@@ -68,7 +68,7 @@ ThemeDesign design(int index)
         s.bass = BassLine::OCTAVES;
         s.seed = 41;
         break;
-    case 4:  // the puppeteer: a dark, dancing minor
+    case 4:  // Wenyo's theme: a dark, dancing minor
         s.key = 60;
         s.scale = MINOR;
         s.tempo = 132.0f;
@@ -81,7 +81,7 @@ ThemeDesign design(int index)
         s.seed = 53;
         s.reverb = 0.35f;
         break;
-    default:  // the ice fairy: sparkling and fast
+    default:  // Fiuna's theme: bells over a fast drive
         s.key = 66;
         s.scale = MINOR;
         s.tempo = 158.0f;

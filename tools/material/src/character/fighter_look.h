@@ -14,11 +14,11 @@ namespace material {
 // its spell cards, bullet images and magic circle (file names in its folder).
 struct FighterLook {
     std::string name;
-    std::string title;
+    std::string title;  // what she does in a bout, under her name; may be empty
     Color main;
     Color accent;
     std::string namePlate;
-    std::array<std::string, 3> cards;
+    std::array<std::string, 3> cards;  // by card number
     std::vector<std::pair<std::string, BulletLook>> bullets;
     std::string circleFile;
     CircleStyle circle;

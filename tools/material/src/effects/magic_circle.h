@@ -4,15 +4,21 @@
 
 namespace material {
 
-// The magic circle laid under a fighter casting a spell card: rings, a star
-// figure and a band of glyphs, glowing in the fighter's colour.
+// What fills a circle inside its rim, one per fighter.
+enum class CircleFigure {
+    HEX_LATTICE,     // ticked rings round a hexagonal lattice
+    GEAR,            // a toothed ring with spokes to a hub
+    NESTED_SQUARES,  // squares, each turned and smaller than the last
+    SEED_SPIRAL,     // a ring of petals round a spiral of seeds
+};
+
+// The magic circle laid under a fighter casting a spell card: geometry
+// only, glowing in the fighter's two colours.
 struct CircleStyle {
     int side = 1024;
     Color main;
     Color accent;
-    int starPoints = 5;   // the figure in the middle
-    int starStep = 2;     // vertices skipped per stroke (2 for a pentagram)
-    const char* glyphs;   // UTF-8 text written round the band
+    CircleFigure figure = CircleFigure::HEX_LATTICE;
 };
 
 Image magicCircle(const CircleStyle& style);

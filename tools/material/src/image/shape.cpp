@@ -113,4 +113,10 @@ Shape subtract(Shape a, Shape b)
             hi};
 }
 
+Shape outline(Shape shape, float halfWidth)
+{
+    const Vec2 lo = shape.min - Vec2{halfWidth, halfWidth}, hi = shape.max + Vec2{halfWidth, halfWidth};
+    return {[d = std::move(shape.distance), halfWidth](Vec2 p) { return std::fabs(d(p)) - halfWidth; }, lo, hi};
+}
+
 }  // namespace material

@@ -30,5 +30,7 @@ Shape star(Vec2 centre, int points, float outer, float inner, float angle = 0.0f
 Shape unite(Shape a, Shape b);
 // Inside `a` but not inside `b`.
 Shape subtract(Shape a, Shape b);
+// A line of `halfWidth` either side of the shape's edge.
+Shape outline(Shape shape, float halfWidth);
 
 }  // namespace material

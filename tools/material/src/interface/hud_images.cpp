@@ -11,30 +11,31 @@ namespace material {
 Image namePlate(const FighterLook& look, const Image& face)
 {
     Image img(466, 207);
-    const Color gold = rgb(0xE8C060);
-    // A dark ribbon behind the name and the bar.
+    const Color trim = mix(look.accent, rgb(0xFFFFFF), 0.15f);
+    // A dark band behind the name and the bar.
     fill(img, box({300, 114}, {160, 46}, 10.0f), [&](Vec2 p) {
         const float t = clamp01((p.y - 68.0f) / 92.0f);
         return withAlpha(mix(shade(look.main, 0.45f), rgb(0x101018), t), 0.78f);
     });
-    fill(img, subtract(box({300, 114}, {160, 46}, 10.0f), box({300, 114}, {157, 43}, 8.0f)), gold);
+    fill(img, subtract(box({300, 114}, {160, 46}, 10.0f), box({300, 114}, {157, 43}, 8.0f)), trim);
     // The window for the life bar: clear, with a thin frame.
     const Vec2 c{LIFE_WINDOW_X + LIFE_WINDOW_W * 0.5f, LIFE_WINDOW_Y + LIFE_WINDOW_H * 0.5f};
     const Vec2 half{LIFE_WINDOW_W * 0.5f, LIFE_WINDOW_H * 0.5f};
-    fill(img, subtract(box(c, half + Vec2{3, 3}, 2.0f), box(c, half)), gold);
+    fill(img, subtract(box(c, half + Vec2{3, 3}, 2.0f), box(c, half)), trim);
     for (int y = LIFE_WINDOW_Y; y < LIFE_WINDOW_Y + LIFE_WINDOW_H; ++y)
         for (int x = LIFE_WINDOW_X; x < LIFE_WINDOW_X + LIFE_WINDOW_W; ++x) img.at(x, y) = {0, 0, 0, 0};
-    drawText(img, "LIFE", {LIFE_WINDOW_X - 8.0f, LIFE_WINDOW_Y - 1.0f}, {.height = 16.0f, .top = gold, .bottom = gold},
+    drawText(img, "LIFE", {LIFE_WINDOW_X - 8.0f, LIFE_WINDOW_Y - 1.0f}, {.height = 16.0f, .top = trim, .bottom = trim},
              Align::RIGHT);
     drawText(img, look.name, {196, 62},
              {.height = 40.0f, .top = rgb(0xFFFFFF), .bottom = mix(look.accent, rgb(0xFFFFFF), 0.4f), .outline = 2.0f,
               .outlineColor = shade(look.main, 0.5f), .glow = 3.0f, .glowColor = withAlpha(look.main, 0.8f)});
-    drawText(img, "～ " + look.title + " ～", {200, 134},
-             {.height = 18.0f, .top = rgb(0xF0F0F0), .bottom = rgb(0xD0D0D0), .outline = 1.0f, .outlineColor = rgb(0x101018)});
+    if (!look.title.empty())
+        drawText(img, look.title, {200, 134},
+                 {.height = 18.0f, .top = rgb(0xF0F0F0), .bottom = rgb(0xD0D0D0), .outline = 1.0f, .outlineColor = rgb(0x101018)});
     // The medallion: the face in a ring of the fighter's colour.
     const Vec2 centre{96, 112};
     const float radius = 80.0f;
-    fill(img, circle(centre, radius + 6.0f), gold);
+    fill(img, circle(centre, radius + 6.0f), trim);
     fill(img, circle(centre, radius + 3.0f), shade(look.main, 0.8f));
     fill(img, circle(centre, radius), [&](Vec2 p) {
         const Color back = mix(mix(look.accent, rgb(0xFFFFFF), 0.5f), look.main, clamp01((p.y - 40.0f) / 150.0f));
@@ -76,8 +77,14 @@ Image spellCard(const FighterLook& look, int card)
     });
     fill(img, subtract(box({128, 16.5f}, {127.5f, 16.0f}, 3.0f), box({128, 16.5f}, {126.0f, 14.5f}, 2.0f)),
          mix(look.accent, rgb(0xFFFFFF), 0.3f));
-    // An emblem on the left: a small star with the card's number of points.
-    fill(img, star({16, 16.5f}, 3 + card, 11.0f, 5.0f), look.accent);
+    // A mark on the left: a ring holding one dot per card number.
+    const Vec2 mark{16, 16.5f};
+    fill(img, ring(mark, 9.5f, 1.5f), look.accent);
+    for (int dot = 0; dot <= card; ++dot) {
+        const float a = 2.0f * PI * static_cast<float>(dot) / static_cast<float>(card + 1);
+        const Vec2 at = card == 0 ? mark : mark + Vec2{std::sin(a), -std::cos(a)} * 4.0f;
+        fill(img, circle(at, 2.4f), look.accent);
+    }
     const std::string& name = look.cards[static_cast<std::size_t>(card)];
     const float height = std::min(20.0f, 20.0f * 218.0f / std::max(1.0f, textWidth(name, 20.0f)));
     drawText(img, name, {32, 16.5f - height * 0.55f},

@@ -46,7 +46,5 @@ private:
 
 // The code points of a UTF-8 string (invalid bytes are skipped).
 std::vector<char32_t> decodeUtf8(std::string_view text);
-// One code point as UTF-8.
-std::string encodeUtf8(char32_t code);
 
 }  // namespace material
