@@ -38,7 +38,7 @@ Image lozengeBolt()
     Image img = glowCanvas(128, 128);
     glow(img, polygon({{64, 18}, {81, 64}, {64, 110}, {47, 64}}), rgb(0x10B0A0, 0.9f), 4.0f);
     glow(img, outline(polygon({{64, 8}, {87, 64}, {64, 120}, {41, 64}}), 1.6f), rgb(0xD08030), 2.5f);
-    glow(img, polygon({{64, 32}, {75, 64}, {64, 96}, {53, 64}}), rgb(0x60F0C8), 3.0f);
+    glow(img, polygon({{64, 32}, {75, 64}, {64, 96}, {53, 64}}), rgb(0x20F0C8), 3.0f);
     return img;
 }
 
@@ -47,15 +47,15 @@ Image lozengeBolt()
 Image sparkHead()
 {
     Image img = glowCanvas(128, 128);
-    addSpot(img, CENTRE, 34.0f, rgb(0xB06820, 0.35f));
+    addSpot(img, CENTRE, 34.0f, rgb(0xB06820, 0.25f));
     for (int k = 0; k < 4; ++k) {
         const float a = 90.0f * static_cast<float>(k);
         glow(img, polygon({polar(CENTRE, a - 14.0f, 12.0f), polar(CENTRE, a, 50.0f), polar(CENTRE, a + 14.0f, 12.0f), polar(CENTRE, a, 7.0f)}),
-             rgb(0xF0A850, 0.9f), 2.5f);
+             rgb(0xF0A850, 0.8f), 2.0f);
         glow(img, polygon({polar(CENTRE, a + 31.0f, 10.0f), polar(CENTRE, a + 45.0f, 30.0f), polar(CENTRE, a + 59.0f, 10.0f), polar(CENTRE, a + 45.0f, 6.0f)}),
              rgb(0x30E0D0, 0.8f), 2.0f);
     }
-    glow(img, circle(CENTRE, 11.0f), rgb(0x48F0D8), 5.0f);
+    glow(img, circle(CENTRE, 11.0f), rgb(0x18E8C8), 5.0f);
     return img;
 }
 
@@ -82,7 +82,7 @@ Image lightColumn()
             const float fade = std::sin(PI * along) * (0.94f + 0.06f * std::sin(static_cast<float>(y) * 0.2f));
             const float core = std::exp(-across * across * 16.0f), halo = std::exp(-across * across * 3.0f);
             img.addLight(x, y, rgb(0x20C8B8), halo * fade * 0.85f);
-            img.addLight(x, y, rgb(0x70FFE0), core * fade);
+            img.addLight(x, y, rgb(0x30FFD8), core * fade);
             img.addLight(x, y, rgb(0xD08C40), std::exp(-std::pow((std::fabs(across) - 0.62f) * 9.0f, 2.0f)) * fade * 0.35f);
         }
     return img;
@@ -106,8 +106,8 @@ Image pinwheel()
         glow(img, shape, rgb(0xE0581C, 0.9f), 4.0f);
         glow(img, outline(shape, 0.8f), rgb(0xFFB060, 0.8f), 1.5f);
     }
-    glow(img, ring(CENTRE, 13.0f, 1.5f), rgb(0xF0D8A0, 0.8f), 2.0f);
-    glow(img, circle(CENTRE, 10.0f), rgb(0xFFB060), 4.0f);
+    glow(img, ring(CENTRE, 13.0f, 1.5f), rgb(0xF0D8A0, 0.6f), 2.0f);
+    glow(img, circle(CENTRE, 10.0f), rgb(0xFFA030), 4.0f);
     return img;
 }
 
@@ -115,8 +115,8 @@ Image emberOrb()
 {
     Image img = glowCanvas(128, 128);
     glow(img, circle(CENTRE, 22.0f), rgb(0xD04810, 0.8f), 11.0f);
-    addSpot(img, CENTRE, 20.0f, rgb(0xFF9030));
-    addSpot(img, CENTRE, 9.0f, rgb(0xFFD070, 0.9f));
+    addSpot(img, CENTRE, 20.0f, rgb(0xFF8020));
+    addSpot(img, CENTRE, 9.0f, rgb(0xFFC040, 0.8f));
     // Flecks round it show the spin the ring bullets are drawn with.
     for (int k = 0; k < 6; ++k) {
         const float a = 60.0f * static_cast<float>(k) + 12.0f * static_cast<float>(k % 2);
@@ -139,8 +139,8 @@ Image quillDart()
         glow(img, capsule({64, y}, {75.0f - 1.2f * static_cast<float>(i), y - 9.0f}, 0.8f), rgb(0xFFD060, 0.8f), 1.2f);
         glow(img, capsule({64, y}, {57.0f + 0.6f * static_cast<float>(i), y - 8.0f}, 0.8f), rgb(0xFFD060, 0.8f), 1.2f);
     }
-    glow(img, capsule({64, 16}, {64, 114}, 1.8f), rgb(0xFFE080), 2.0f);
-    glow(img, polygon({{64, 4}, {69, 16}, {64, 24}, {59, 16}}), rgb(0xFFE890), 3.0f);
+    glow(img, capsule({64, 16}, {64, 114}, 1.8f), rgb(0xFFD040), 2.0f);
+    glow(img, polygon({{64, 4}, {69, 16}, {64, 24}, {59, 16}}), rgb(0xFFD858), 3.0f);
     addSpot(img, {64, 60}, 12.0f, rgb(0xFFC040, 0.8f));
     return img;
 }
@@ -151,8 +151,8 @@ Image ringedSphere()
     Image img = glowCanvas(128, 128);
     const float radius = 25.0f;
     glow(img, circle(CENTRE, radius), rgb(0x7030B8), 8.0f);
-    addSpot(img, CENTRE, 22.0f, rgb(0xB070FF));
-    addSpot(img, CENTRE - Vec2{8, 9}, 5.0f, rgb(0xE0C0FF, 0.6f));
+    addSpot(img, CENTRE, 22.0f, rgb(0xA050FF));
+    addSpot(img, CENTRE - Vec2{8, 9}, 5.0f, rgb(0xC890FF, 0.5f));
     const float turn = -0.3f;
     const Vec2 across{std::cos(turn), std::sin(turn)};
     const Shape hidden{[=](Vec2 p) {
@@ -171,8 +171,8 @@ Image thornDart()
     glow(img, thorn, rgb(0x8040E0, 0.9f), 5.0f);
     glow(img, polygon({{55, 80}, {42, 66}, {57, 70}}), rgb(0x8040E0, 0.9f), 3.0f);
     glow(img, polygon({{75, 96}, {88, 84}, {74, 86}}), rgb(0x8040E0, 0.9f), 3.0f);
-    glow(img, polygon({{66, 22}, {69, 50}, {71, 84}, {64, 104}, {57, 84}, {60, 50}}), rgb(0xB070FF), 2.0f);
-    addSpot(img, {64, 108}, 6.0f, rgb(0xE8C890, 0.6f));
+    glow(img, polygon({{66, 22}, {69, 50}, {71, 84}, {64, 104}, {57, 84}, {60, 50}}), rgb(0xA050FF), 2.0f);
+    addSpot(img, {64, 108}, 6.0f, rgb(0xE8B060, 0.6f));
     return img;
 }
 
@@ -186,7 +186,7 @@ Image seedPod()
         const float a = 2.0f * PI * static_cast<float>(i) / 48.0f;
         shell.push_back(c + Vec2{radii.x * std::sin(a), -radii.y * std::cos(a)});
     }
-    glow(img, polygon(std::move(shell)), rgb(0xC8A060, 0.9f), 4.0f);
+    glow(img, polygon(std::move(shell)), rgb(0xB88A40, 0.8f), 4.0f);
     glow(img, ellipseOutline(c, {8, 29}, 0.0f, 0.9f), rgb(0x9060E0, 0.7f), 1.5f);
     // Spikes standing out from the shell along its normal.
     for (int i = 0; i < 14; ++i) {
@@ -197,9 +197,9 @@ Image seedPod()
         const Vec2 side{-n.y * 3.0f, n.x * 3.0f};
         const Vec2 tip = base + n * 11.0f;
         glow(img, polygon({base - side, tip, base + side}), rgb(0x9A58F0), 2.5f);
-        addSpot(img, tip, 1.5f, rgb(0xD0A8FF));
+        addSpot(img, tip, 1.5f, rgb(0xB878FF));
     }
-    addSpot(img, c, 9.0f, rgb(0xFFD890));
+    addSpot(img, c, 7.0f, rgb(0xFFB040, 0.85f));
     return img;
 }
 
