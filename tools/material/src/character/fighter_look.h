@@ -14,7 +14,7 @@ namespace material {
 // its spell cards, bullet images and magic circle (file names in its folder).
 struct FighterLook {
     std::string name;
-    std::string title;  // what she does in a bout, under her name; may be empty
+    std::string title;  // what she does in a bout, under her name
     Color main;
     Color accent;
     std::string namePlate;

@@ -29,9 +29,8 @@ Image namePlate(const FighterLook& look, const Image& face)
     drawText(img, look.name, {196, 62},
              {.height = 40.0f, .top = rgb(0xFFFFFF), .bottom = mix(look.accent, rgb(0xFFFFFF), 0.4f), .outline = 2.0f,
               .outlineColor = shade(look.main, 0.5f), .glow = 3.0f, .glowColor = withAlpha(look.main, 0.8f)});
-    if (!look.title.empty())
-        drawText(img, look.title, {200, 134},
-                 {.height = 18.0f, .top = rgb(0xF0F0F0), .bottom = rgb(0xD0D0D0), .outline = 1.0f, .outlineColor = rgb(0x101018)});
+    drawText(img, look.title, {200, 134},
+             {.height = 18.0f, .top = rgb(0xF0F0F0), .bottom = rgb(0xD0D0D0), .outline = 1.0f, .outlineColor = rgb(0x101018)});
     // The medallion: the face in a ring of the fighter's colour.
     const Vec2 centre{96, 112};
     const float radius = 80.0f;
