@@ -103,32 +103,38 @@ PaintFn sleevePaint(float elbow)
     };
 }
 
-// Dark leggings into soft boots to mid-calf.
-PaintFn legPaint(float bootTop)
-{
-    return [bootTop](const Palette& p, const PaintPoint& at) {
-        if (at.position.y < bootTop) return p.shoes;
-        return p.legwear;
-    };
-}
-
-void buildBootCuffs(BodyKit& kit, float bootTop)
+// Soft boots to mid-calf over the leggings, the tops folded down.
+void buildBoots(BodyKit& kit, float bootTop)
 {
     MeshBuilder& mesh = kit.mesh();
-    const int part = mesh.addPart(SLOTS.body, {40, 16}, [](const Palette& p, const PaintPoint& at) {
-        return shade(p.shoes, at.param.y > 0.5f ? 1.15f : 0.9f);
+    const int shaft = mesh.addPart(SLOTS.body, {40, 40}, [](const Palette& p, const PaintPoint& at) {
+        // Creases round the ankle.
+        const float crease = std::fmod(at.param.y * 5.0f, 1.0f);
+        return shade(p.shoes, at.param.y > 0.55f && crease < 0.2f ? 0.85f : 1.0f);
+    });
+    const int cuff = mesh.addPart(SLOTS.body, {40, 16}, [](const Palette& p, const PaintPoint& at) {
+        return shade(p.shoes, at.param.y > 0.5f ? 1.18f : 0.95f);
     });
     for (int bone : {SHIN_L, SHIN_R}) {
         const Vec3 knee = kit.at(bone), ankle = kit.at(bone == SHIN_L ? FOOT_L : FOOT_R);
-        const float t = (knee.y - bootTop) / (knee.y - ankle.y);
-        const Vec3 ring = mix(knee, ankle, t) + Vec3{0, 0, 0.006f};
+        // Along the shin as the kit's leg runs: a little forward at a third of
+        // the way down, narrowing to the ankle.
+        const Vec3 calf = mix(knee, ankle, 0.35f) + Vec3{0, 0, 0.008f};
+        const float t = clamp01(((knee.y - bootTop) / (knee.y - ankle.y) - 0.35f) / 0.65f);
+        const Vec3 top = mix(calf, ankle + Vec3{0, 0.01f, 0}, t);
         Sweep s;
-        s.path = {ring + Vec3{0, -0.02f, 0}, ring + Vec3{0, 0.022f, 0}};
-        s.radii = {0.041f, 0.047f};
+        s.path = {top, ankle + Vec3{0, 0.01f, 0}};
+        s.radii = {lerp(0.04f, 0.027f, t) + 0.007f, 0.036f};
         s.sides = 10;
         s.capStart = false;
-        s.capEnd = false;
-        mesh.sweep(part, s, rigid(bone));
+        mesh.sweep(shaft, s, rigid(bone));
+        Sweep c;
+        c.path = {top + Vec3{0, -0.018f, 0}, top + Vec3{0, 0.016f, 0}};
+        c.radii = {0.047f, 0.051f};
+        c.sides = 10;
+        c.capStart = false;
+        c.capEnd = false;
+        mesh.sweep(cuff, c, rigid(bone));
     }
 }
 
@@ -217,9 +223,9 @@ Figure buildFiuna()
     const float bootTop = kit.at(SHIN_L).y * 0.55f;
     for (int side : {-1, 1}) {
         kit.arm(side, sleevePaint(elbow), 1.0f);
-        kit.leg(side, legPaint(bootTop), solid(&Palette::shoes));
+        kit.leg(side, solid(&Palette::legwear), solid(&Palette::shoes));
     }
-    buildBootCuffs(kit, bootTop);
+    buildBoots(kit, bootTop);
     buildBeltGear(kit);
     return mesh.finish(skeleton, {256, 128, 256});
 }

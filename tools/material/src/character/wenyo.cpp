@@ -25,9 +25,11 @@ Palette normalColours()
     p.legwear = rgb(0x3A2C36);
     p.shoes = rgb(0x3A2418);
     // The book keeps its plum cover in both colours: one file serves both.
-    p.item = rgb(0x7A2E76);
-    p.itemDark = rgb(0x3E123C);
-    p.itemAccent = rgb(0xD8B048);
+    // Its boards face down in her hand, away from the light the texture
+    // carries, so they are painted a shade lighter than the robe.
+    p.item = rgb(0x9A3C94);
+    p.itemDark = rgb(0x4E1A4A);
+    p.itemAccent = rgb(0xF4CC58);
     return p;
 }
 
@@ -158,21 +160,19 @@ void buildBook(BodyKit& kit)
     });
     const int pages = mesh.addPart(SLOTS.item, {100, 100}, [](const Palette& p, const PaintPoint& at) {
         const float u = at.param.x, v = at.param.y;
-        const Color paper = p.secondary;
-        // Ruled lines on each page and a shadow at the fold.
-        const float fold = std::fabs(u - 0.5f);
-        if (fold < 0.03f) return shade(paper, 0.72f);
+        // Ruled lines across each page. The page blocks' texels also carry
+        // the light of their hidden undersides, so the paper is lifted.
+        const Color paper = shade(p.secondary, 1.2f);
         const float line = std::fmod(v * 14.0f, 1.0f);
-        const float margin = std::fabs(std::fmod(u * 2.0f, 1.0f) - 0.5f);
-        if (line < 0.18f && v > 0.12f && v < 0.88f && margin < 0.36f) return shade(paper, 0.8f);
-        return shade(paper, 1.0f - 0.25f * smoothstep(0.3f, 0.0f, fold));
+        if (line < 0.18f && v > 0.12f && v < 0.88f && u > 0.12f && u < 0.88f) return shade(paper, 0.82f);
+        return paper;
     });
-    // Open on her palm, the spine along her hand, the pages facing up when
-    // she holds it in front of her.
+    // Open on her palm, the spine along her hand; held in front of her, the
+    // pages face up and a little forward, so that they show from the front.
     const Vec3 centre = kit.at(ITEM) + Vec3{0.0f, -0.045f, -0.045f};
-    constexpr float HALF_WIDTH = 0.1f, HALF_LENGTH = 0.085f, LIFT = 14.0f;
+    constexpr float HALF_WIDTH = 0.1f, HALF_LENGTH = 0.085f, LIFT = 14.0f, TILT = -30.0f;
     for (float s : {-1.0f, 1.0f}) {
-        const Mat4 open = Mat4::rotationY(radians(-s * LIFT)) * Mat4::translation(centre);
+        const Mat4 open = Mat4::rotationY(radians(-s * LIFT)) * Mat4::rotationX(radians(TILT)) * Mat4::translation(centre);
         const Mat4 board = Mat4::translation({s * HALF_WIDTH * 0.5f, 0, 0.004f}) * open;
         const Mat4 leaves = Mat4::translation({s * HALF_WIDTH * 0.47f, 0, -0.008f}) * open;
         mesh.box(cover, {HALF_WIDTH * 0.5f, HALF_LENGTH, 0.003f}, board, rigid(ITEM));
@@ -226,7 +226,7 @@ FighterDesign wenyoDesign()
     design.motion.walkLoopStart = 10;
     design.motion.knockdownEnd = 99;
     design.motion.strikingSide = 1;
-    design.motion.itemArmRaise = 95.0f;
+    design.motion.itemArmRaise = 72.0f;
     design.companion = Companion::DOLL;
     design.build = buildWenyo;
     return design;
