@@ -123,7 +123,7 @@ void buildSashKnot(BodyKit& kit)
     }
 }
 
-void buildBraid(BodyKit& kit)
+void buildHair(BodyKit& kit)
 {
     const Vec3 head = kit.headCentre();
     const float hip = kit.at(HIPS).y, c = kit.at(CHEST).y;
@@ -196,7 +196,7 @@ Figure buildWenyo()
     face.eyeSize = 0.95f;
     kit.head(face);
     kit.hairCap(face, 1.06f);
-    buildBraid(kit);
+    buildHair(kit);
     kit.neck();
     kit.torso(robeBodice(), 0.114f, 0.09f);
     kit.longRobe(robeSkirt(), 0.05f, 0.23f);
