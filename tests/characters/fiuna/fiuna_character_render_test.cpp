@@ -144,7 +144,10 @@ TEST_F(FiunaRender, HerTwoColoursDifferAtAGlance)
     const Rgb b = mean(right);
     EXPECT_GT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 40)
         << a.r << "," << a.g << "," << a.b << " against " << b.r << "," << b.g << "," << b.b;
-    // The other colours are the bluer, the normal ones the redder.
-    EXPECT_GT(b.b, b.r + 40);
-    EXPECT_GT(a.r, a.b + 20);
+    // Her hood and cape (the upper half of her): violet in the normal
+    // colours, coral in the other.
+    const Rgb normalCape = mean({400, 0, 799, 300});
+    const Rgb otherCape = mean({0, 0, 399, 300});
+    EXPECT_GT(normalCape.b, normalCape.r);
+    EXPECT_GT(otherCape.r, otherCape.b + 60);
 }

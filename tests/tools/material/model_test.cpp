@@ -177,15 +177,18 @@ TEST(MaterialModels, FightersFaceMinusZAndStrikeForward)
 {
     ASSERT_TRUE(models().written());
     // Frame 8 is the first melee strike's hit; the third fighter strikes
-    // with her left hand, the others with the right.
+    // with her left hand (the one that holds her book up), the others with
+    // the right.
     for (const Fighter& f : fighters()) {
         SCOPED_TRACE(f.folder);
         const XFile file = load(std::string("material/character/") + f.folder + "/" + f.number + "_atk_s.x");
         const auto rest = framePositionsAt(file, 0), hit = framePositionsAt(file, 8);
-        const std::string hand = std::string(f.folder) == "03_wenyo" ? "hand_l" : "hand_r";
+        const bool left = std::string(f.folder) == "03_wenyo";
+        const std::string hand = left ? "hand_l" : "hand_r", shoulder = left ? "arm_l" : "arm_r";
         ASSERT_EQ(hit.count(hand), 1u);
         EXPECT_LT(hit.at(hand)[2], rest.at(hand)[2] - 0.3);
-        EXPECT_GT(hit.at(hand)[1], rest.at(hand)[1] + 0.2);  // raised toward the opponent
+        // Raised toward the opponent: the arm reaches out about level.
+        EXPECT_GT(hit.at(hand)[1], hit.at(shoulder)[1] - 0.15);
     }
 }
 

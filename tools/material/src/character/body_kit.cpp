@@ -28,6 +28,214 @@ SkinFn byHeight(std::vector<std::pair<float, int>> stops)
     };
 }
 
+namespace {
+
+// The point a fraction `t` of the way along a polyline.
+Vec3 alongPath(const std::vector<Vec3>& path, float t)
+{
+    float total = 0.0f;
+    for (std::size_t i = 1; i < path.size(); ++i) total += length(path[i] - path[i - 1]);
+    float left = clamp01(t) * total;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const float piece = length(path[i] - path[i - 1]);
+        if (left <= piece && piece > 0.0f) return mix(path[i - 1], path[i], left / piece);
+        left -= piece;
+    }
+    return path.back();
+}
+
+// A leg bone for a point of a garment below the hips: the thigh above the
+// knee, the shin below, on the point's side.
+int legBoneAt(Vec3 p, float knee)
+{
+    if (p.x > 0.0f) return p.y > knee ? THIGH_L : SHIN_L;
+    return p.y > knee ? THIGH_R : SHIN_R;
+}
+
+}  // namespace
+
+void BodyKit::longRobe(const PaintFn& paint, float hemHeight, float hemRadius, int sides)
+{
+    const float hip = at(HIPS).y, knee = at(SHIN_L).y;
+    const int part = mesh_.addPart(textures_.body, {240, 180}, paint);
+    Sweep s;
+    // Snug at the waist, out over the tops of the thighs, then falling
+    // almost straight with a slight flare.
+    s.path = {{0, hip + 0.07f, 0.0f}, {0, hip + 0.03f, 0.0f}};
+    s.radii = {0.116f, 0.13f};
+    const int rings = 9;
+    for (int i = 0; i <= rings; ++i) {
+        const float t = static_cast<float>(i) / rings;
+        s.path.push_back({0, lerp(hip - 0.005f, hemHeight, t), 0.02f * t});
+        s.radii.push_back(lerp(0.15f, hemRadius, t) + 0.01f * std::sin(t * PI));
+    }
+    s.squash = {1.0f, 0.84f};
+    s.sides = sides;
+    s.capStart = false;
+    s.capEnd = false;
+    mesh_.sweep(part, s, [knee](Vertex& v, Vec2 param) {
+        const float w = 0.85f * smoothstep(0.08f, 0.4f, param.y) * smoothstep(0.0f, 0.08f, std::fabs(v.position.x));
+        v.bones[0] = HIPS;
+        v.weights[0] = 1.0f - w;
+        if (w > 0.0f) {
+            v.bones[1] = legBoneAt(v.position, knee);
+            v.weights[1] = w;
+        }
+    });
+}
+
+void BodyKit::waistBand(const PaintFn& paint, float above, float width, float radius)
+{
+    const float y = at(HIPS).y + above;
+    const int part = mesh_.addPart(textures_.body, {150, 24}, paint);
+    Sweep s;
+    s.path = {{0, y - width * 0.5f, 0.0f}, {0, y + width * 0.5f, 0.0f}};
+    s.radii = {radius, radius * 0.92f};
+    s.squash = {1.0f, 0.84f};
+    s.sides = 18;
+    s.capStart = false;
+    s.capEnd = false;
+    mesh_.sweep(part, s, byHeight({{at(HIPS).y, HIPS}, {at(SPINE).y + 0.03f, SPINE}}));
+}
+
+void BodyKit::braid(const std::vector<Vec3>& path, float radius, Swatch tie, const SkinFn& skin)
+{
+    constexpr int PLAITS = 13;
+    constexpr float TIED = 0.86f;
+    const int part = mesh_.addPart(textures_.face, {48, 160}, [](const Palette& p, const PaintPoint& at) {
+        // Each plait a lit lobe with a dark groove, slanting to either side.
+        const float slant = std::fabs(at.param.x - 0.5f) * 1.4f;
+        const float k = std::fmod(at.param.y * PLAITS / TIED + slant + 4.0f, 1.0f);
+        const float groove = 1.0f - smoothstep(0.0f, 0.3f, k) * (1.0f - smoothstep(0.75f, 1.0f, k));
+        Color c = mix(p.hair, p.hairDark, 0.75f * groove);
+        return mix(c, Color{1, 1, 1, 1}, 0.12f * std::exp(-std::pow((k - 0.45f) * 6.0f, 2.0f)));
+    });
+    Sweep s;
+    const int samples = PLAITS * 2;
+    for (int i = 0; i <= samples; ++i) {
+        const float t = static_cast<float>(i) / samples;
+        s.path.push_back(alongPath(path, t * TIED));
+        s.radii.push_back(radius * (1.0f - 0.35f * t) * (i % 2 == 0 ? 0.8f : 1.0f));
+    }
+    s.sides = 9;
+    mesh_.sweep(part, s, skin);
+    const int band = mesh_.addPart(textures_.face, {24, 12}, [tie](const Palette& p, const PaintPoint&) { return p.*tie; });
+    Sweep b;
+    b.path = {alongPath(path, TIED - 0.01f), alongPath(path, TIED + 0.025f)};
+    b.radii = {radius * 0.62f, radius * 0.6f};
+    b.sides = 9;
+    mesh_.sweep(band, b, skin);
+    // A loose tuft below the tie.
+    Sweep tuft;
+    tuft.path = {alongPath(path, TIED + 0.02f), alongPath(path, 0.94f), alongPath(path, 1.0f)};
+    tuft.radii = {radius * 0.5f, radius * 0.7f, 0.0f};
+    tuft.sides = 9;
+    mesh_.sweep(mesh_.addPart(textures_.face, {24, 30}, hairPaint()), tuft, skin);
+}
+
+void BodyKit::satchel(int side, float chest, const PaintFn& leather, Swatch buckle)
+{
+    const float s = static_cast<float>(side);
+    const float hip = at(HIPS).y, c = at(CHEST).y;
+    const Vec3 bag{s * 0.15f, hip - 0.05f, 0.03f};
+    const int part = mesh_.addPart(textures_.body, {70, 60}, leather);
+    // Flat against the hip, turned a little toward the back.
+    const Mat4 place = Mat4::rotationY(radians(s * -70.0f)) * Mat4::translation(bag);
+    mesh_.box(part, {0.075f, 0.062f, 0.022f}, place, rigid(HIPS));
+    const Mat4 flap = Mat4::rotationX(radians(-4.0f)) * Mat4::translation({0, 0.025f, -0.024f}) * place;
+    mesh_.slab(part, {{-0.079f, -0.02f}, {0.079f, -0.02f}, {0.079f, 0.066f}, {-0.079f, 0.066f}}, 0.006f, flap, rigid(HIPS));
+    const int clasp = mesh_.addPart(textures_.body, {12, 12}, [buckle](const Palette& p, const PaintPoint&) { return p.*buckle; });
+    mesh_.box(clasp, {0.014f, 0.012f, 0.006f}, Mat4::translation({0, 0.0f, -0.03f}) * place, rigid(HIPS));
+    // The strap: up across the front and the back to the other shoulder.
+    const auto onTorso = [&](float x, float y, float face) {
+        const float r = chest * (y > c + 0.08f ? lerp(1.02f, 0.72f, clamp01((y - c - 0.08f) / 0.06f)) : 1.0f);
+        const float z = 0.74f * r * std::sqrt(std::fmax(0.0f, 1.0f - (x / (r * 1.05f)) * (x / (r * 1.05f))));
+        return Vec3{x, y, face * (z + 0.012f)};
+    };
+    const int strap = mesh_.addPart(textures_.body, {20, 120}, leather);
+    for (float face : {-1.0f, 1.0f}) {
+        Sweep st;
+        st.path = {bag + Vec3{0, 0.06f, face * 0.02f}, onTorso(s * 0.105f, hip + 0.1f, face), onTorso(0.0f, c + 0.02f, face),
+                   onTorso(-s * 0.07f, c + 0.1f, face), {-s * 0.1f, c + 0.155f, face * 0.012f},
+                   {-s * 0.1f, c + 0.158f, 0.0f}};
+        st.radii = std::vector<float>(st.path.size(), 0.017f);
+        st.squash = {1.0f, 0.22f};
+        st.front = {0, 0, face};
+        st.sides = 6;
+        mesh_.sweep(strap, st, byHeight({{hip + 0.04f, HIPS}, {c - 0.04f, CHEST}}));
+    }
+}
+
+void BodyKit::hood(const PaintFn& paint, float bulk, Swatch rim)
+{
+    const float r = proportions_.headRadius * bulk;
+    const Vec3 centre = headCentre() + Vec3{0, 0.012f, 0.03f};
+    const Vec3 radii{r, r * 1.04f, r * 1.18f};
+    // The face opening as an oval of angles (degrees) seen from the front.
+    constexpr float WIDE = 64.0f, LOW = -58.0f, HIGH = 36.0f;
+    const auto angles = [](Vec3 d) {
+        return Vec2{std::atan2(d.x, -d.z) * 180.0f / PI, std::asin(std::fmax(-1.0f, std::fmin(1.0f, d.y))) * 180.0f / PI};
+    };
+    const int part = mesh_.addPart(textures_.body, {150, 100}, paint);
+    mesh_.ellipsoid(part, centre, radii, 20, 14, rigid(HEAD), [&](Vec3 d) {
+        const Vec2 a = angles(d);
+        const float mid = (LOW + HIGH) * 0.5f, half = (HIGH - LOW) * 0.5f;
+        const bool face = (a.x / WIDE) * (a.x / WIDE) + ((a.y - mid) / half) * ((a.y - mid) / half) < 1.0f;
+        // Open under the chin; at the back it comes down over the nape.
+        const bool under = a.y < lerp(-40.0f, -72.0f, smoothstep(60.0f, 150.0f, std::fabs(a.x)));
+        return !face && !under;
+    });
+    // Below it the hood widens over the neck onto the shoulders, open at
+    // the throat.
+    const Vec3 cowl{0, at(ARM_L).y + 0.02f, 0.015f};
+    mesh_.ellipsoid(part, cowl, {at(ARM_L).x + 0.05f, (centre.y - cowl.y) * 1.02f, r * 0.95f}, 20, 12,
+                    blendAlong(CHEST, HEAD, 0.6f, 0.95f), [&](Vec3 d) {
+                        return d.y > 0.05f && !(d.z < 0.0f && std::fabs(angles(d).x) < lerp(40.0f, 62.0f, d.y));
+                    });
+    const int edge = mesh_.addPart(textures_.body, {80, 12}, [rim](const Palette& p, const PaintPoint&) { return p.*rim; });
+    Sweep s;
+    for (int i = 0; i <= 16; ++i) {
+        const float a = radians(lerp(-32.0f, 212.0f, static_cast<float>(i) / 16.0f));
+        const float ax = radians(WIDE * std::cos(a)), ay = radians((LOW + HIGH) * 0.5f + (HIGH - LOW) * 0.5f * std::sin(a));
+        const Vec3 d{std::cos(ay) * std::sin(ax), std::sin(ay), -std::cos(ay) * std::cos(ax)};
+        s.path.push_back(centre + d * radii);
+        s.radii.push_back(0.014f);
+    }
+    s.sides = 7;
+    mesh_.sweep(edge, s, rigid(HEAD));
+}
+
+void BodyKit::shortCape(const PaintFn& paint, float hemHeight, float flare)
+{
+    const float neck = at(CHEST).y + 0.165f, shoulder = at(ARM_L).y, reach = at(ARM_L).x + 0.07f;
+    const int part = mesh_.addPart(textures_.body, {180, 70}, paint);
+    Sweep s;
+    s.path = {{0, neck + 0.012f, 0.008f}, {0, neck - 0.008f, 0.008f}, {0, shoulder + 0.035f, 0.005f},
+              {0, shoulder + 0.005f, 0.0f}};
+    s.radii = {0.06f, 0.1f, reach * 0.86f, reach};
+    const int rings = 4;
+    for (int i = 1; i <= rings; ++i) {
+        const float t = static_cast<float>(i) / rings;
+        s.path.push_back({0, lerp(shoulder + 0.005f, hemHeight, t), 0.0f});
+        s.radii.push_back(reach + flare * t);
+    }
+    s.squash = {1.0f, 0.74f};
+    s.sides = 20;
+    s.capStart = false;
+    s.capEnd = false;
+    mesh_.sweep(part, s, [shoulder, hemHeight](Vertex& v, Vec2) {
+        // Below the shoulder joint, the farther out the more it follows the arm.
+        const float w = 0.8f * smoothstep(0.06f, 0.16f, std::fabs(v.position.x)) *
+                        smoothstep(shoulder, lerp(shoulder, hemHeight, 0.5f), v.position.y);
+        v.bones[0] = CHEST;
+        v.weights[0] = 1.0f - w;
+        if (w > 0.0f) {
+            v.bones[1] = v.position.x > 0.0f ? ARM_L : ARM_R;
+            v.weights[1] = w;
+        }
+    });
+}
+
 BodyKit::BodyKit(MeshBuilder& mesh, const Skeleton& skeleton, const Proportions& proportions, TextureSlots textures)
     : mesh_(mesh), skeleton_(skeleton), proportions_(proportions), textures_(textures)
 {

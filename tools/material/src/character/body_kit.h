@@ -50,6 +50,27 @@ public:
     // A bow: two loops and a knot, facing along `facing` at `centre`.
     void bow(Vec3 centre, float size, Swatch color, Vec3 facing, const SkinFn& skin, int texture);
 
+    // A robe from the waist down to `hemHeight` above the ground; its sides
+    // follow the legs, the thighs above the knees and the shins below, so
+    // that they stay inside when she walks or sits.
+    void longRobe(const PaintFn& paint, float hemHeight, float hemRadius, int sides = 18);
+    // A band around the waist (a sash or a belt) `width` high, centred
+    // `above` the hips' bone.
+    void waistBand(const PaintFn& paint, float above, float width, float radius);
+    // One thick plaited braid along a path (model space), on the face
+    // texture, tied near its end with a band of `tie`.
+    void braid(const std::vector<Vec3>& path, float radius, Swatch tie, const SkinFn& skin);
+    // A flat bag at the hip on `side` (+1 the left), its strap across the
+    // chest (of radius `chest`, as given to torso) and over the other
+    // shoulder; the buckle in `buckle`.
+    void satchel(int side, float chest, const PaintFn& leather, Swatch buckle);
+    // A hood up over the head with the face open, on the body texture, and
+    // a rolled rim of `rim` around the opening.
+    void hood(const PaintFn& paint, float bulk, Swatch rim);
+    // A cape over the shoulders down to `hemHeight`, `flare` wider there than
+    // at the shoulders; its sides ride on the upper arms.
+    void shortCape(const PaintFn& paint, float hemHeight, float flare);
+
 private:
     MeshBuilder& mesh_;
     const Skeleton& skeleton_;

@@ -94,14 +94,17 @@ Model orbModel(const Figure& figure)
 
 Palette dollColours()
 {
+    // Dressed as her maker: a plum robe with gold trim and a cream sash, an
+    // auburn braid.
     Palette p;
-    p.skin = rgb(0xFFE8DA);
-    p.hair = rgb(0xF8DC7C);
-    p.hairDark = rgb(0xB89838);
-    p.eyes = rgb(0x3060D0);
-    p.primary = rgb(0x3050B8);
-    p.secondary = rgb(0xFAFAFA);
-    p.accent = rgb(0xE02838);
+    p.skin = rgb(0xFCE4D4);
+    p.hair = rgb(0x9A4422);
+    p.hairDark = rgb(0x4A1C0C);
+    p.eyes = rgb(0x7A6A9A);
+    p.primary = rgb(0x6E2A6A);
+    p.primaryDark = rgb(0x3E123C);
+    p.secondary = rgb(0xEFE6D2);
+    p.trim = rgb(0xD8B048);
     return p;
 }
 
@@ -116,38 +119,54 @@ Figure dollFigure()
     const std::vector<Mat4> bind = skeleton.bindWorld();
     const Vec3 body = bind[DOLL].translationPart(), head = bind[DOLL_HEAD].translationPart();
     MeshBuilder mesh;
-    const int dress = mesh.addPart(0, {120, 60}, [](const Palette& p, const PaintPoint& at) {
-        if (at.param.y < 0.15f) return p.secondary;
-        if (std::fabs(at.param.x - 0.5f) < 0.1f && at.param.y < 0.75f) return p.secondary;  // apron
-        return p.primary;
+    const int robe = mesh.addPart(0, {120, 60}, [](const Palette& p, const PaintPoint& at) {
+        const float u = at.param.x, v = at.param.y;
+        if (v < 0.1f) return p.trim;  // the hem
+        if (v > 0.42f && v < 0.54f) return p.secondary;  // the sash
+        // The crossed collar's gold edges.
+        if (v > 0.6f && std::fabs(std::fabs(u - 0.5f) - 0.1f * (v - 0.6f) / 0.4f) < 0.025f) return p.trim;
+        return mix(p.primary, p.primaryDark, 0.2f * std::pow(0.5f + 0.5f * std::cos(u * 2.0f * PI * 6.0f), 3.0f));
     });
-    Sweep skirt;
-    skirt.path = {body + Vec3{0, -0.06f, 0}, body + Vec3{0, 0.0f, 0}, body + Vec3{0, 0.06f, 0}, body + Vec3{0, 0.09f, 0}};
-    skirt.radii = {0.065f, 0.045f, 0.03f, 0.02f};
-    skirt.sides = 12;
-    mesh.sweep(dress, skirt, rigid(DOLL));
+    Sweep gown;
+    gown.path = {body + Vec3{0, -0.075f, 0.004f}, body + Vec3{0, -0.02f, 0.002f}, body + Vec3{0, 0.03f, 0},
+                 body + Vec3{0, 0.07f, 0}, body + Vec3{0, 0.092f, 0}};
+    gown.radii = {0.052f, 0.042f, 0.03f, 0.031f, 0.016f};
+    gown.squash = {1.0f, 0.85f};
+    gown.sides = 12;
+    mesh.sweep(robe, gown, rigid(DOLL));
     FaceStyle face;
     face.eyeSize = 1.2f;
+    face.hairline = 16.0f;
     const int faceParts = mesh.addPart(0, {120, 80}, facePaint(face));
     const Vec3 headCentre = head + Vec3{0, 0.04f, 0};
     mesh.ellipsoid(faceParts, headCentre, {0.045f, 0.046f, 0.044f}, 14, 10, rigid(DOLL_HEAD));
     const int hair = mesh.addPart(0, {80, 50}, hairPaint());
     mesh.ellipsoid(hair, headCentre + Vec3{0, 0.004f, 0.004f}, {0.049f, 0.05f, 0.049f}, 14, 8, rigid(DOLL_HEAD),
                    [face](Vec3 d) { return !inFaceOpening(d, face) && d.y > -0.5f; });
-    const int ribbon = mesh.addPart(0, {30, 20}, [](const Palette& p, const PaintPoint&) { return p.accent; });
-    for (float side : {-1.0f, 1.0f})
-        mesh.ellipsoid(ribbon, headCentre + Vec3{side * 0.03f, 0.05f, 0.01f}, {0.028f, 0.018f, 0.01f}, 8, 5,
-                       rigid(DOLL_HEAD));
+    // The braid down her back, in lobes like the real one.
+    Sweep plait;
+    for (int i = 0; i <= 8; ++i) {
+        const float t = static_cast<float>(i) / 8.0f;
+        plait.path.push_back(headCentre + Vec3{0, -0.025f - 0.11f * t, 0.045f + 0.008f * std::sin(t * PI)});
+        plait.radii.push_back((i % 2 == 0 ? 0.011f : 0.014f) * (1.0f - 0.3f * t));
+    }
+    plait.sides = 7;
+    mesh.sweep(hair, plait, rigid(DOLL_HEAD));
+    const int tie = mesh.addPart(0, {16, 10}, [](const Palette& p, const PaintPoint&) { return p.trim; });
+    mesh.ellipsoid(tie, headCentre + Vec3{0, -0.137f, 0.045f}, {0.009f, 0.006f, 0.009f}, 6, 4, rigid(DOLL_HEAD));
     const int arms = mesh.addPart(0, {40, 30}, [](const Palette& p, const PaintPoint& at) {
-        return at.param.y > 0.75f ? p.skin : p.primary;
+        if (at.param.y > 0.8f) return p.skin;
+        return at.param.y > 0.66f ? p.trim : p.primary;
     });
     for (int side : {-1, 1}) {
         const int bone = side > 0 ? DOLL_ARM_L : DOLL_ARM_R;
         const Vec3 shoulder = bind[static_cast<std::size_t>(bone)].translationPart();
         Sweep a;
-        a.path = {shoulder, shoulder + Vec3{static_cast<float>(side) * 0.015f, -0.07f, -0.005f}};
-        a.radii = {0.012f, 0.01f};
-        a.sides = 6;
+        a.path = {shoulder, shoulder + Vec3{static_cast<float>(side) * 0.012f, -0.05f, -0.004f},
+                  shoulder + Vec3{static_cast<float>(side) * 0.016f, -0.072f, -0.005f}};
+        // A sleeve widening to its cuff, then the hand.
+        a.radii = {0.012f, 0.016f, 0.009f};
+        a.sides = 7;
         mesh.sweep(arms, a, rigid(bone));
     }
     return mesh.finish(skeleton, {128});

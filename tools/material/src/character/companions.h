@@ -10,8 +10,9 @@ Figure orbFigure();
 Palette orbColours();
 Model orbModel(const Figure& figure);
 
-// The third fighter's doll, floating at her right shoulder with waving
-// arms; one loop over frames 0..60.
+// The third fighter's doll, dressed as she is (a tiny plum robe, a cream
+// sash, an auburn braid), floating at her right shoulder with waving arms;
+// one loop over frames 0..60.
 Figure dollFigure();
 Palette dollColours();
 Model dollModel(const Figure& figure);

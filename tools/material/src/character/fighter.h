@@ -17,6 +17,9 @@ struct MotionStyle {
     int knockdownEnd = 99;
     int strikingSide = -1;  // -1 the right hand, +1 the left
     bool floats = false;    // hovers a little above the ground
+    // Degrees the striking arm's elbow stays bent while standing and walking:
+    // the item held up in front of her (a book open to read); 0 lets it hang.
+    float itemArmRaise = 0.0f;
     float liveliness = 1.0f;
 };
 

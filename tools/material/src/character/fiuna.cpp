@@ -14,84 +14,174 @@ Palette normalColours()
 {
     Palette p;
     p.skin = rgb(0xFFE8DC);
-    p.hair = rgb(0x8ACCF8);
-    p.hairDark = rgb(0x3C7CC0);
-    p.eyes = rgb(0x2A70D8);
-    p.primary = rgb(0x3A84E4);
-    p.primaryDark = rgb(0x1E4EA0);
-    p.secondary = rgb(0xF6FAFF);
-    p.trim = rgb(0xF6FAFF);
-    p.accent = rgb(0x2A5CE0);
-    p.legwear = rgb(0xF6F6FA);
-    p.shoes = rgb(0x2848A0);
-    p.item = rgb(0xA8E8FF);
-    p.itemDark = rgb(0x4AA8E8);
-    p.itemAccent = rgb(0xFFFFFF);
+    p.hair = rgb(0xC8783A);
+    p.hairDark = rgb(0x8A4A1E);
+    p.eyes = rgb(0x6A4AA8);
+    p.primary = rgb(0xD8C08A);
+    p.primaryDark = rgb(0x9A8050);
+    p.secondary = rgb(0x6A3AA8);
+    p.trim = rgb(0x3A1E66);
+    p.accent = rgb(0x5A3A22);
+    p.legwear = rgb(0x3A3444);
+    p.shoes = rgb(0x7A5A3A);
+    // The pouch and the charm keep their leather and copper in both colours:
+    // one file serves both.
+    p.item = rgb(0xA8844E);
+    p.itemDark = rgb(0x5A4026);
+    p.itemAccent = rgb(0xC8783A);
     return p;
 }
 
 Palette anotherColours()
 {
     Palette p = normalColours();
-    p.hair = rgb(0xF4A8D0);
-    p.hairDark = rgb(0xC05890);
-    p.eyes = rgb(0xD03078);
-    p.primary = rgb(0xE45C9C);
-    p.primaryDark = rgb(0x9C2A60);
-    p.accent = rgb(0xC02870);
-    p.shoes = rgb(0x8A2050);
+    p.primary = rgb(0xA8A8A0);
+    p.primaryDark = rgb(0x6A6A64);
+    p.secondary = rgb(0xD85A4A);
+    p.trim = rgb(0x8A2E24);
     return p;
 }
 
-PaintFn dressPaint(float hem)
-{
-    return [hem](const Palette& p, const PaintPoint& at) {
-        if (at.param.y > hem) return p.secondary;
-        return mix(p.primary, p.primaryDark, 0.25f * (0.5f + 0.5f * std::cos(at.param.x * 2.0f * PI * 8.0f)));
-    };
-}
-
-PaintFn shirtTop()
+PaintFn tunicTop()
 {
     return [](const Palette& p, const PaintPoint& at) {
         const float u = at.param.x, v = at.param.y;
-        // A white shirt above the dress's neckline, a red tie at the collar.
-        const float neckline = 0.55f + 0.25f * std::fabs(u - 0.5f) * 2.0f;
-        if (v > neckline) {
-            if (std::fabs(u - 0.5f) < 0.05f && v > 0.62f && v < 0.9f) return rgb(0xD82838);
-            return p.secondary;
-        }
+        // A laced slit at the neck and a seam down the front.
+        if (std::fabs(u - 0.5f) < 0.012f && v > 0.7f) return p.primaryDark;
+        if (std::fabs(u - 0.5f) < 0.05f && v > 0.7f && std::fmod(v * 30.0f, 1.0f) < 0.3f) return p.accent;
+        return mix(p.primary, p.primaryDark, 0.15f * smoothstep(0.4f, 0.0f, v));
+    };
+}
+
+PaintFn tunicSkirt()
+{
+    return [](const Palette& p, const PaintPoint& at) {
+        const float u = at.param.x, v = at.param.y;
+        if (v > 0.88f) return p.primaryDark;  // the hem band
+        // Slits at the sides, drawn as dark seams.
+        const float side = std::fmin(std::fabs(u - 0.25f), std::fabs(u - 0.75f));
+        if (side < 0.012f && v > 0.45f) return shade(p.primaryDark, 0.8f);
+        return mix(p.primary, p.primaryDark, 0.18f * std::pow(0.5f + 0.5f * std::cos(u * 2.0f * PI * 8.0f), 3.0f));
+    };
+}
+
+PaintFn beltPaint()
+{
+    return [](const Palette& p, const PaintPoint& at) {
+        // A copper buckle at the front.
+        if (std::fabs(at.param.x - 0.5f) < 0.04f) return p.itemAccent;
+        return at.param.y < 0.15f || at.param.y > 0.85f ? shade(p.accent, 0.75f) : p.accent;
+    };
+}
+
+PaintFn capePaint()
+{
+    return [](const Palette& p, const PaintPoint& at) {
+        const float u = at.param.x, v = at.param.y;
+        if (v > 0.9f) return p.trim;
+        // A copper clasp at the throat, the two fronts meeting below it.
+        const float dx = (u - 0.5f) * 6.0f, dy = v - 0.2f;
+        if (dx * dx + dy * dy * 40.0f < 0.02f) return p.itemAccent;
+        if (std::fabs(u - 0.5f) < 0.008f && v > 0.25f) return p.trim;
+        return mix(p.secondary, p.trim, 0.25f * smoothstep(0.3f, 0.9f, v));
+    };
+}
+
+PaintFn hoodPaint()
+{
+    return [](const Palette& p, const PaintPoint& at) {
+        return mix(p.secondary, p.trim, 0.25f * smoothstep(0.7f, 0.1f, at.param.y));
+    };
+}
+
+// Sleeves of the tunic to the wrists, leather bracers over the forearms.
+PaintFn sleevePaint(float elbow)
+{
+    return [elbow](const Palette& p, const PaintPoint& at) {
+        if (at.position.y < elbow - 0.07f) return at.position.y < elbow - 0.085f ? p.accent : shade(p.accent, 0.7f);
         return p.primary;
     };
 }
 
-void buildWings(BodyKit& kit)
+// Soft boots to mid-calf over the leggings, the tops folded down.
+void buildBoots(BodyKit& kit, float bootTop)
 {
     MeshBuilder& mesh = kit.mesh();
-    const int part = mesh.addPart(SLOTS.item, {100, 100}, [](const Palette& p, const PaintPoint& at) {
-        const float u = at.param.x, v = at.param.y;
-        // Bright facets toward the edges, a deep core.
-        const float edge = std::fmin(std::fmin(u, 1.0f - u) * 3.0f, 1.0f);
-        Color c = mix(p.itemAccent, p.item, edge);
-        const float facet = std::fabs(u - 0.5f) + 0.3f * v;
-        return mix(c, p.itemDark, 0.35f * smoothstep(0.3f, 0.9f, facet));
+    const int shaft = mesh.addPart(SLOTS.body, {40, 40}, [](const Palette& p, const PaintPoint& at) {
+        // Creases round the ankle.
+        const float crease = std::fmod(at.param.y * 5.0f, 1.0f);
+        return shade(p.shoes, at.param.y > 0.55f && crease < 0.2f ? 0.85f : 1.0f);
     });
-    const std::vector<Vec2> shard = {{0.0f, 0.0f}, {0.05f, 0.09f}, {0.0f, 0.36f}, {-0.05f, 0.09f}};
-    for (int side : {-1, 1}) {
-        const int bone = side > 0 ? WING_L : WING_R;
-        const Vec3 root = kit.at(bone);
-        for (int k = 0; k < 3; ++k) {
-            // Fanned out sideways and back, the lowest one shortest.
-            const float spread = 55.0f + 28.0f * static_cast<float>(k);
-            const float scale = 1.0f - 0.2f * static_cast<float>(k);
-            std::vector<Vec2> outline;
-            for (const Vec2& q : shard) outline.push_back(q * scale);
-            const Mat4 place = Mat4::rotationZ(radians(-static_cast<float>(side) * spread)) *
-                               Mat4::rotationY(radians(static_cast<float>(side) * -25.0f)) *
-                               Mat4::translation(root + Vec3{static_cast<float>(side) * 0.02f, -0.03f * k, 0.01f * k});
-            mesh.slab(part, outline, 0.012f, place, rigid(bone));
-        }
+    const int cuff = mesh.addPart(SLOTS.body, {40, 16}, [](const Palette& p, const PaintPoint& at) {
+        return shade(p.shoes, at.param.y > 0.5f ? 1.18f : 0.95f);
+    });
+    for (int bone : {SHIN_L, SHIN_R}) {
+        const Vec3 knee = kit.at(bone), ankle = kit.at(bone == SHIN_L ? FOOT_L : FOOT_R);
+        // Along the shin as the kit's leg runs: a little forward at a third of
+        // the way down, narrowing to the ankle.
+        const Vec3 calf = mix(knee, ankle, 0.35f) + Vec3{0, 0, 0.008f};
+        const float t = clamp01(((knee.y - bootTop) / (knee.y - ankle.y) - 0.35f) / 0.65f);
+        const Vec3 top = mix(calf, ankle + Vec3{0, 0.01f, 0}, t);
+        Sweep s;
+        s.path = {top, ankle + Vec3{0, 0.01f, 0}};
+        s.radii = {lerp(0.04f, 0.027f, t) + 0.007f, 0.036f};
+        s.sides = 10;
+        s.capStart = false;
+        mesh.sweep(shaft, s, rigid(bone));
+        Sweep c;
+        c.path = {top + Vec3{0, -0.018f, 0}, top + Vec3{0, 0.016f, 0}};
+        c.radii = {0.047f, 0.051f};
+        c.sides = 10;
+        c.capStart = false;
+        c.capEnd = false;
+        mesh.sweep(cuff, c, rigid(bone));
     }
+}
+
+// On her belt: a leather pouch at the right front and a spiked seed-pod
+// charm at the left, on the item texture.
+void buildBeltGear(BodyKit& kit)
+{
+    MeshBuilder& mesh = kit.mesh();
+    const float hip = kit.at(HIPS).y;
+    const int pouch = mesh.addPart(SLOTS.item, {70, 70}, [](const Palette& p, const PaintPoint& at) {
+        // Stitched gores running up to the drawstring.
+        const float gore = 0.5f + 0.5f * std::cos(at.param.x * 2.0f * PI * 6.0f);
+        Color c = mix(p.item, p.itemDark, 0.35f * std::pow(gore, 8.0f));
+        if (at.param.y > 0.78f) c = shade(p.item, 0.85f);
+        return c;
+    });
+    const Vec3 bag{-0.1f, hip - 0.025f, -0.112f};
+    mesh.ellipsoid(pouch, bag, {0.034f, 0.042f, 0.026f}, 12, 8, rigid(HIPS));
+    const int tie = mesh.addPart(SLOTS.item, {30, 16}, [](const Palette& p, const PaintPoint&) { return p.itemAccent; });
+    Sweep neck;
+    neck.path = {bag + Vec3{0, 0.032f, 0}, bag + Vec3{0, 0.05f, 0.004f}, bag + Vec3{0, 0.07f, 0.012f}};
+    neck.radii = {0.02f, 0.013f, 0.018f};
+    neck.squash = {1.0f, 0.8f};
+    neck.sides = 8;
+    mesh.sweep(tie, neck, rigid(HIPS));
+
+    const int pod = mesh.addPart(SLOTS.item, {50, 50}, [](const Palette& p, const PaintPoint& at) {
+        const float rib = 0.5f + 0.5f * std::cos(at.param.x * 2.0f * PI * 5.0f);
+        return mix(p.itemDark, p.item, 0.3f + 0.5f * rib);
+    });
+    const Vec3 charm{0.17f, hip - 0.07f, -0.045f};
+    mesh.ellipsoid(pod, charm, {0.021f, 0.027f, 0.021f}, 10, 7, rigid(HIPS));
+    for (int k = 0; k < 8; ++k) {
+        const float a = 2.0f * PI * static_cast<float>(k) / 8.0f;
+        const float up = (k % 2 == 0 ? 0.35f : -0.35f);
+        const Vec3 dir = normalize({std::cos(a), up, std::sin(a)});
+        Sweep spike;
+        spike.path = {charm + dir * 0.016f, charm + dir * 0.038f};
+        spike.radii = {0.007f, 0.0f};
+        spike.sides = 5;
+        mesh.sweep(tie, spike, rigid(HIPS));
+    }
+    Sweep cord;
+    cord.path = {{0.125f, hip + 0.055f, -0.055f}, {0.165f, hip - 0.01f, -0.05f}, charm + Vec3{0, 0.026f, 0}};
+    cord.radii = {0.004f, 0.004f, 0.004f};
+    cord.sides = 4;
+    mesh.sweep(tie, cord, rigid(HIPS));
 }
 
 Figure buildFiuna()
@@ -111,29 +201,32 @@ Figure buildFiuna()
     MeshBuilder mesh;
     BodyKit kit(mesh, skeleton, prop, SLOTS);
     FaceStyle face;
-    face.hairline = 11.0f;
+    face.hairline = 8.0f;
+    face.sideHair = 56.0f;
     face.eyeSize = 1.1f;
     kit.head(face);
-    kit.hairCap(face, 1.09f);
     const Vec3 head = kit.headCentre();
-    // Short spiky locks, and a big bow on the crown.
-    for (int i = 0; i < 9; ++i) {
-        const float a = PI * (-0.05f + 1.1f * static_cast<float>(i) / 8.0f);
-        const Vec3 dir{std::cos(a), 0, std::sin(a) * 0.9f + 0.1f};
-        kit.hairLock({head + dir * 0.11f + Vec3{0, 0.03f, 0}, head + dir * 0.15f + Vec3{0, -0.06f, 0},
-                      head + dir * 0.17f + Vec3{0, -0.12f, 0}},
-                     {0.045f, 0.035f, 0.0f}, {1.0f, 0.55f}, rigid(HEAD));
-    }
-    kit.bow(head + Vec3{0, kit.headRadius() * 1.0f, 0.02f}, 0.075f, &Palette::accent, {0, 0.5f, -1.0f}, rigid(HEAD),
-            SLOTS.face);
+    const float r = kit.headRadius();
+    // A copper bob under the hood: its ends curl in at the jaw.
+    for (float s : {-1.0f, 1.0f})
+        kit.hairLock({head + Vec3{s * r * 0.72f, r * 0.45f, -r * 0.62f}, head + Vec3{s * r * 0.88f, -r * 0.2f, -r * 0.5f},
+                      head + Vec3{s * r * 0.8f, -r * 0.62f, -r * 0.42f}},
+                     {0.034f, 0.034f, 0.014f}, {1.0f, 0.6f}, rigid(HEAD));
+    kit.hood(hoodPaint(), 1.26f, &Palette::primary);
     kit.neck();
-    kit.torso(shirtTop(), 0.108f, 0.088f);
-    kit.skirt(dressPaint(0.9f), 0.36f, 0.25f, 16);
+    kit.torso(tunicTop(), 0.108f, 0.088f);
+    // The tunic falls to mid-thigh.
+    kit.longRobe(tunicSkirt(), mix(kit.at(THIGH_L), kit.at(SHIN_L), 0.5f).y - 0.03f, 0.175f, 16);
+    kit.waistBand(beltPaint(), 0.07f, 0.04f, 0.128f);
+    const float elbow = kit.at(FOREARM_L).y;
+    kit.shortCape(capePaint(), elbow + 0.01f, 0.04f);
+    const float bootTop = kit.at(SHIN_L).y * 0.55f;
     for (int side : {-1, 1}) {
-        kit.arm(side, solid(&Palette::secondary), 0.0f, 1.25f);
+        kit.arm(side, sleevePaint(elbow), 1.0f);
         kit.leg(side, solid(&Palette::legwear), solid(&Palette::shoes));
     }
-    buildWings(kit);
+    buildBoots(kit, bootTop);
+    buildBeltGear(kit);
     return mesh.finish(skeleton, {256, 128, 256});
 }
 
@@ -150,7 +243,6 @@ FighterDesign fiunaDesign()
     design.palettes = {normalColours(), anotherColours()};
     design.motion.walkLoopStart = 10;
     design.motion.knockdownEnd = 99;
-    design.motion.floats = true;
     design.build = buildFiuna;
     return design;
 }

@@ -26,11 +26,20 @@ void legs(Pose& p, float thigh, float shin, float spread = 3.0f)
     p[SHIN_R] = {shin, 0, 0};
 }
 
+// The striking arm keeps its item up in front of her, swinging a little
+// forward by `swing` degrees.
+void holdItemUp(Pose& p, const MotionStyle& s, float swing)
+{
+    if (s.itemArmRaise <= 0.0f) return;
+    arm(p, s.strikingSide, {8.0f + swing, -20.0f, -6.0f}, {14.0f + s.itemArmRaise, 0, 0});
+}
+
 Pose stance(const MotionStyle& s)
 {
     Pose p;
     arm(p, -1, {6, 0, -14}, {14, 0, 0});
     arm(p, 1, {6, 0, -14}, {14, 0, 0});
+    holdItemUp(p, s, 0.0f);
     legs(p, 0, 0);
     p[WING_L] = {0, -18, 0};
     p[WING_R] = {0, 18, 0};
@@ -76,6 +85,7 @@ Pose walkCycle(float phase, const MotionStyle& s)
     p[ARM_R].x = 24.0f * sn;
     p[FOREARM_L].x = 20.0f + 8.0f * sn;
     p[FOREARM_R].x = 20.0f - 8.0f * sn;
+    holdItemUp(p, s, 5.0f * sn * static_cast<float>(-s.strikingSide));
     p[SPINE] = {-7.0f, 6.0f * sn, 0};
     p[CHEST].y = -4.0f * sn;
     p[HEAD].x = 4.0f;
