@@ -18,6 +18,9 @@ struct MotionStyle {
     int strikingSide = -1;  // -1 the right hand, +1 the left
     bool floats = false;    // hovers a little above the ground
     float liveliness = 1.0f;
+    // How much the item in the striking hand keeps its own heading however
+    // the body and the arm pitch (1: a lance stays level), 0..1.
+    float itemLevel = 0.0f;
 };
 
 enum class Companion { NONE, ORB, DOLL };

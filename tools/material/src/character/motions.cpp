@@ -268,9 +268,17 @@ Pose spell(float f, const MotionStyle& s)
     return track.at(f);
 }
 
-}  // namespace
+// The item turns back against the pitch of the body and the arm that hold it.
+Pose levelItem(Pose p, const MotionStyle& s)
+{
+    const bool left = s.strikingSide > 0;
+    const float pitch = p[HIPS].x + p[SPINE].x + p[CHEST].x + p[left ? ARM_L : ARM_R].x +
+                        p[left ? FOREARM_L : FOREARM_R].x + p[left ? HAND_L : HAND_R].x;
+    p[ITEM].x -= s.itemLevel * pitch;
+    return p;
+}
 
-Pose motionPose(int mesh, float frame, const MotionStyle& style)
+Pose clipPose(int mesh, float frame, const MotionStyle& style)
 {
     switch (mesh) {
     case IDLE: return idle(frame, style);
@@ -281,6 +289,14 @@ Pose motionPose(int mesh, float frame, const MotionStyle& style)
     case SPELL: return spell(frame, style);
     default: return stance(style);
     }
+}
+
+}  // namespace
+
+Pose motionPose(int mesh, float frame, const MotionStyle& style)
+{
+    const Pose pose = clipPose(mesh, frame, style);
+    return style.itemLevel > 0.0f ? levelItem(pose, style) : pose;
 }
 
 int motionEnd(int mesh, const MotionStyle& style)
