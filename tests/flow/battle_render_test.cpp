@@ -227,11 +227,11 @@ void expectShotsDrawn(const ShotsSeen& shots, const char* view)
     EXPECT_LT(shots.brightElsewhere, 0.2) << view;
 }
 
-// Around a fighter's waist as a view shows it: the pixels of its costume,
-// red for the first colour and blue for the other.
+// Around a fighter's waist as a view shows it: the pixels of its coat,
+// teal for the first colour and wine red for the other.
 struct CostumeSeen {
-    int red = 0;
-    int blue = 0;
+    int teal = 0;
+    int wine = 0;
 };
 
 CostumeSeen costumeSeen(const ViewSeen& view, const PlayerActor& f, const Pixels& pixels)
@@ -243,8 +243,8 @@ CostumeSeen costumeSeen(const ViewSeen& view, const PlayerActor& f, const Pixels
         for (int x = static_cast<int>(p.x) - 15; x < static_cast<int>(p.x) + 15; ++x) {
             if (x < 0 || x >= 800 || y < view.top || y >= view.top + view.height) continue;
             const Rgb c = colourAt(pixels, x, y);
-            if (c.r > 150 && c.g < 90 && c.b < 90) ++seen.red;
-            if (c.b > 130 && c.r < 90) ++seen.blue;
+            if (c.g > 70 && c.b > 70 && c.r < 60) ++seen.teal;
+            if (c.r > 70 && c.g < 45 && c.b < 75) ++seen.wine;
         }
     return seen;
 }
@@ -331,12 +331,12 @@ TEST(BattleOnTheRealBackEnd, ATwoPlayerFightIsDrawnInTwoHalvesWithTheDividerBetw
         expectShotsDrawn(shotsSeen(battle, lower, frame), "lower half");
         const CostumeSeen second = costumeSeen(lower, fighter(battle, 1), frame);
         manager.updateCamera(0);
-        // Player 1 in red ahead of the upper camera, player 2 in blue ahead
-        // of the lower one.
-        EXPECT_GT(first.red, 100);
-        EXPECT_LT(first.blue, first.red / 10);
-        EXPECT_GT(second.blue, 100);
-        EXPECT_LT(second.red, second.blue / 10);
+        // Player 1 in teal ahead of the upper camera, player 2 in wine red
+        // ahead of the lower one.
+        EXPECT_GT(first.teal, 100);
+        EXPECT_LT(first.wine, first.teal / 10);
+        EXPECT_GT(second.wine, 100);
+        EXPECT_LT(second.teal, second.wine / 10);
 
         // The divider: its white middle line on the split row, and its
         // dark rows above and below, left and right of the emblem.

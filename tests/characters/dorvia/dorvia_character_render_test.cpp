@@ -86,13 +86,13 @@ TEST_F(DorviaCharacterRender, BothPlayersFromBehindPlayerOneAtTheStart)
     drawFrames(30, "dorvia_battle_start.png");
     // Player 1 stands in the lower middle, the broom in her right hand;
     // player 2 is a small figure at the middle of the view; nothing else.
-    const int p1 = covered(340, 290, 460, 430).pixels;
+    const Mean p1 = covered(340, 290, 460, 430);
     const Mean p2 = covered(380, 195, 420, 235);
-    EXPECT_GT(p1, 1000);
+    EXPECT_GT(p1.pixels, 800);
     EXPECT_GT(p2.pixels, 30);
-    EXPECT_LT(p2.pixels, p1 / 5);
-    EXPECT_GT(p2.b, p2.g + 20) << "player 2 wears the other, bluer colours";
-    EXPECT_EQ(covered(0, 0, 800, 600).pixels, p1 + p2.pixels);
+    EXPECT_LT(p2.pixels, p1.pixels / 5);
+    EXPECT_GT((p2.b - p2.r) - (p1.b - p1.r), 40.0) << "player 2 wears the other, steel-blue colours";
+    EXPECT_EQ(covered(0, 0, 800, 600).pixels, p1.pixels + p2.pixels);
 }
 
 // Close in front of both, the way the spell cut-in's camera looks at a
@@ -108,6 +108,6 @@ TEST_F(DorviaCharacterRender, BothColoursFromTheFront)
     const Mean another = covered(400, 0, 800, 600);
     EXPECT_GT(normal.pixels, 5000);
     EXPECT_GT(another.pixels, 5000);
-    // The other colours are the bluer of the two.
+    // A rust-orange jacket against a steel-blue one.
     EXPECT_GT((another.b - another.g) - (normal.b - normal.g), 25.0);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "decoders.h"
 #include "generated_tree.h"
@@ -189,6 +190,29 @@ TEST(MaterialModels, FightersFaceMinusZAndStrikeForward)
         EXPECT_LT(hit.at(hand)[2], rest.at(hand)[2] - 0.3);
         // Raised toward the opponent: the arm reaches out about level.
         EXPECT_GT(hit.at(hand)[1], hit.at(shoulder)[1] - 0.15);
+    }
+}
+
+TEST(MaterialModels, TheBroomIsHeldLikeALanceThroughTheWalkAndTheThrusts)
+{
+    ASSERT_TRUE(models().written());
+    // The broom lies along the item frame's forward axis (-z): it points
+    // ahead all through the walk and at the hits of the straight thrusts,
+    // however high the arm is.
+    struct Clip {
+        const char* file;
+        std::vector<long> ticks;
+    };
+    std::vector<long> walk;
+    for (long tick = 0; tick <= 60; ++tick) walk.push_back(tick);
+    for (const Clip& clip : {Clip{"02_move.x", walk}, Clip{"02_atk_s.x", {8, 11, 44, 51}}, Clip{"02_atk_a.x", {14, 28}}}) {
+        SCOPED_TRACE(clip.file);
+        const XFile x = load(std::string("material/character/02_dorvia/") + clip.file);
+        for (long tick : clip.ticks) {
+            const auto world = frameMatricesAt(x, tick).at("item");
+            const double length = std::sqrt(world[8] * world[8] + world[9] * world[9] + world[10] * world[10]);
+            EXPECT_GT(world[10] / length, std::cos(25.0 * 3.14159265 / 180.0)) << "tick " << tick;
+        }
     }
 }
 

@@ -241,7 +241,7 @@ Matrix multiply(const Matrix& a, const Matrix& b)
 }
 
 void place(const XObject& frame, const Matrix& parent, const std::map<std::string, Matrix>& keys,
-           std::map<std::string, std::array<double, 3>>& out)
+           std::map<std::string, Matrix>& out)
 {
     Matrix local{};
     for (std::size_t i = 0; i < 4; ++i) local[i * 5] = 1.0;
@@ -252,13 +252,13 @@ void place(const XObject& frame, const Matrix& parent, const std::map<std::strin
         for (std::size_t i = 0; i < 16; ++i) local[i] = own->number(i);
     }
     const Matrix world = multiply(local, parent);
-    out[frame.name] = {world[12], world[13], world[14]};
+    out[frame.name] = world;
     for (const XObject* child : frame.all("Frame")) place(*child, world, keys, out);
 }
 
 }  // namespace
 
-std::map<std::string, std::array<double, 3>> framePositionsAt(const XFile& file, long tick)
+std::map<std::string, std::array<double, 16>> frameMatricesAt(const XFile& file, long tick)
 {
     std::map<std::string, Matrix> keys;
     for (const XAnimation& a : readAnimations(file))
@@ -270,8 +270,15 @@ std::map<std::string, std::array<double, 3>> framePositionsAt(const XFile& file,
             }
     Matrix identity{};
     for (std::size_t i = 0; i < 4; ++i) identity[i * 5] = 1.0;
-    std::map<std::string, std::array<double, 3>> out;
+    std::map<std::string, Matrix> out;
     for (const XObject& object : file.objects)
         if (object.type == "Frame") place(object, identity, keys, out);
+    return out;
+}
+
+std::map<std::string, std::array<double, 3>> framePositionsAt(const XFile& file, long tick)
+{
+    std::map<std::string, std::array<double, 3>> out;
+    for (const auto& [name, world] : frameMatricesAt(file, tick)) out[name] = {world[12], world[13], world[14]};
     return out;
 }

@@ -58,7 +58,9 @@ struct XAnimation {
 std::vector<XAnimation> readAnimations(const XFile& file);
 // Names of every frame, in file order.
 std::vector<std::string> frameNames(const XFile& file);
-// Where each frame's origin is at an animation tick: its key at that tick
-// (or its own matrix when it has no animation) times its parents' (row
-// vectors, translation in the last row).
+// Each frame's world matrix at an animation tick: its key at that tick (or
+// its own matrix when it has no animation) times its parents' (row vectors,
+// translation in the last row).
+std::map<std::string, std::array<double, 16>> frameMatricesAt(const XFile& file, long tick);
+// Where each frame's origin is at an animation tick.
 std::map<std::string, std::array<double, 3>> framePositionsAt(const XFile& file, long tick);

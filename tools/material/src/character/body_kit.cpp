@@ -397,34 +397,142 @@ void BodyKit::leg(int side, const PaintFn& legwear, const PaintFn& shoe)
     mesh_.ellipsoid(foot, {ankle.x, 0.034f, ankle.z - 0.035f}, {0.038f, 0.034f, 0.075f}, 10, 6, rigid(footBone));
 }
 
-void BodyKit::bow(Vec3 centre, float size, Swatch color, Vec3 facing, const SkinFn& skin, int texture)
+void BodyKit::bootShaft(int side, const PaintFn& paint, float top, float topRadius)
 {
-    const int part = mesh_.addPart(texture, {40, 30}, [color](const Palette& p, const PaintPoint& at) {
-        // A darker fold line across each loop.
-        const float fold = std::exp(-std::pow((at.param.x - 0.5f) * 6.0f, 2.0f));
-        return shade(p.*color, 1.0f - 0.25f * fold);
-    });
-    const Vec3 f = normalize(facing);
-    const Vec3 side = normalize(cross(Vec3{0, 1, 0}, f));
-    for (float s : {-1.0f, 1.0f}) {
-        const Vec3 c = centre + side * (s * size * 0.95f) + Vec3{0, size * 0.15f, 0};
-        Sweep loop;
-        loop.path = {centre, c, centre + side * (s * size * 1.8f) + Vec3{0, size * 0.35f, 0}};
-        loop.radii = {size * 0.2f, size * 0.62f, size * 0.22f};
-        loop.squash = {1.0f, 0.35f};
-        loop.front = f;
-        loop.sides = 10;
-        mesh_.sweep(part, loop, skin);
-        Sweep tail;
-        tail.path = {centre, centre + side * (s * size * 0.5f) + Vec3{0, -size * 1.0f, 0},
-                     centre + side * (s * size * 0.8f) + Vec3{0, -size * 1.9f, 0}};
-        tail.radii = {size * 0.18f, size * 0.2f, size * 0.26f};
-        tail.squash = {1.0f, 0.25f};
-        tail.front = f;
-        tail.sides = 6;
-        mesh_.sweep(part, tail, skin);
+    const bool left = side > 0;
+    const int shinBone = left ? SHIN_L : SHIN_R;
+    const Vec3 knee = at(shinBone), ankle = at(left ? FOOT_L : FOOT_R);
+    const float reach = clamp01((top - ankle.y) / (knee.y - ankle.y));
+    const int part = mesh_.addPart(textures_.body, {40, 50}, paint);
+    Sweep s;
+    s.path = {ankle + Vec3{0, 0.012f, -0.004f}, mix(ankle, knee, reach * 0.45f) + Vec3{0, 0, 0.008f},
+              mix(ankle, knee, reach) + Vec3{0, 0, 0.004f}};
+    s.radii = {0.036f, 0.045f, topRadius};
+    s.sides = 10;
+    s.capEnd = false;
+    mesh_.sweep(part, s, rigid(shinBone));
+}
+
+void BodyKit::forearmBand(int side, const PaintFn& paint, float from, float to, float radius)
+{
+    const bool left = side > 0;
+    const int foreBone = left ? FOREARM_L : FOREARM_R;
+    const Vec3 elbow = at(foreBone), wrist = at(left ? HAND_L : HAND_R);
+    const int part = mesh_.addPart(textures_.body, {40, 16}, paint);
+    Sweep s;
+    s.path = {mix(elbow, wrist, from), mix(elbow, wrist, (from + to) * 0.5f), mix(elbow, wrist, to)};
+    s.radii = {radius * 0.94f, radius, radius * 0.97f};
+    s.sides = 10;
+    s.capStart = false;
+    s.capEnd = false;
+    mesh_.sweep(part, s, rigid(foreBone));
+}
+
+void BodyKit::collar(const PaintFn& paint, float bottom, float top, float height, float roll)
+{
+    const Vec3 base = at(CHEST) + Vec3{0, 0.115f, 0.008f};
+    const int part = mesh_.addPart(textures_.body, {90, 24}, paint);
+    Sweep s;
+    s.path = {base, base + Vec3{0, height * 0.5f, 0.003f}, base + Vec3{0, height, 0.006f}};
+    s.radii = {bottom, (bottom + top) * 0.5f + roll, top};
+    s.squash = {1.0f, 0.86f};
+    s.sides = 14;
+    s.capStart = false;
+    s.capEnd = false;
+    mesh_.sweep(part, s, blendAlong(CHEST, NECK, 0.3f, 1.0f));
+}
+
+void BodyKit::openSkirt(const PaintFn& paint, float length, float waistRadius, float hemRadius, float opening,
+                        int panels)
+{
+    const float top = at(HIPS).y + 0.04f, hem = top - length;
+    // A point of the tails' rim at an angle from the front (toward +x).
+    const auto rim = [&](float degrees, float y, float radius, float back) {
+        const float a = radians(degrees);
+        return Vec3{std::sin(a) * radius, y, -std::cos(a) * radius * 0.86f + back};
+    };
+    const SkinFn skin = [](Vertex& v, Vec2 param) {
+        // The lower part swings with the thigh on its side, the front edges most.
+        const float t = smoothstep(0.1f, 1.0f, param.y);
+        const float sideness = clamp01(std::fabs(v.position.x) / 0.1f);
+        const float front = clamp01(-v.position.z / 0.12f);
+        const float w = t * sideness * (0.35f + 0.45f * front);
+        v.bones[0] = HIPS;
+        v.weights[0] = 1.0f - w;
+        if (w > 0.0f) {
+            v.bones[1] = v.position.x > 0.0f ? THIGH_L : THIGH_R;
+            v.weights[1] = w;
+        }
+    };
+    const float from = opening * 0.5f, span = (360.0f - opening) / static_cast<float>(panels);
+    for (int i = 0; i < panels; ++i) {
+        const float a0 = from + span * static_cast<float>(i), a1 = a0 + span;
+        const Vec3 t0 = rim(a0, top, waistRadius, 0.0f), t1 = rim(a1, top, waistRadius, 0.0f);
+        const Vec3 b0 = rim(a0, hem, hemRadius, 0.02f), b1 = rim(a1, hem, hemRadius, 0.02f);
+        // The panel's own plane: x along its top edge, y up it, z outward.
+        const Vec3 x = normalize(t1 - t0);
+        const Vec3 down = b0 - t0;
+        const Vec3 y = normalize((down - x * dot(down, x)) * -1.0f);
+        const Vec3 z = cross(x, y);
+        Mat4 place;
+        const auto row = [&place](int r, Vec3 v) {
+            place.m[r][0] = v.x;
+            place.m[r][1] = v.y;
+            place.m[r][2] = v.z;
+        };
+        row(0, x);
+        row(1, y);
+        row(2, z);
+        row(3, t0);
+        const auto flat = [&](Vec3 p) { return Vec2{dot(p - t0, x), dot(p - t0, y)}; };
+        const int part = mesh_.addPart(textures_.body, {24, 96}, paint);
+        mesh_.slab(part, {flat(t0), flat(t1), flat(b1), flat(b0)}, 0.008f, place, skin);
     }
-    mesh_.ellipsoid(part, centre, Vec3{0.45f, 0.42f, 0.35f} * size, 8, 5, skin);
+}
+
+namespace {
+
+// Degrees above the eyes' level where short hair ends, going round from the
+// temples past the sides to the nape.
+float cropEdge(float around, float sideEdge, float napeEdge)
+{
+    const float a = std::fabs(around);
+    if (a < 100.0f) return lerp(sideEdge + 24.0f, sideEdge, smoothstep(60.0f, 100.0f, a));
+    return lerp(sideEdge, napeEdge, smoothstep(100.0f, 165.0f, a));
+}
+
+}  // namespace
+
+void BodyKit::croppedHead(const FaceStyle& style, float sideEdge, float napeEdge)
+{
+    const float r = proportions_.headRadius;
+    const PaintFn face = facePaint(style);
+    const int part = mesh_.addPart(textures_.face, {150, 110}, [face, style, sideEdge, napeEdge](const Palette& p, const PaintPoint& at) {
+        const float around = (at.param.x - 0.5f) * 360.0f, up = (at.param.y - 0.5f) * 180.0f;
+        const bool inFace = std::fabs(around) < style.sideHair && up > -62.0f;
+        // A little below the hair's own edge, so the painted line hides its steps.
+        if (!inFace && up < cropEdge(around, sideEdge, napeEdge) - 9.0f) return p.skin;
+        return face(p, at);
+    });
+    mesh_.ellipsoid(part, headCentre(), {r, r * 1.04f, r * 0.98f}, 18, 12, rigid(HEAD));
+}
+
+void BodyKit::hairCrop(const FaceStyle& style, float bulk, float sideEdge, float napeEdge)
+{
+    const float r = proportions_.headRadius * bulk;
+    const int part = mesh_.addPart(textures_.face, {120, 70}, hairPaint());
+    const Vec3 centre = headCentre() + Vec3{0, 0.006f, 0.006f};
+    mesh_.ellipsoid(part, centre, {r * 1.02f, r * 1.04f, r * 1.04f}, 28, 18, rigid(HEAD), [=](Vec3 d) {
+        const float around = std::atan2(d.x, -d.z) * 180.0f / PI;
+        const float up = std::asin(std::fmax(-1.0f, std::fmin(1.0f, d.y))) * 180.0f / PI;
+        return !inFaceOpening(d, style) && up > cropEdge(around, sideEdge, napeEdge);
+    });
+}
+
+Vec3 BodyKit::onHead(float around, float up, float lift) const
+{
+    const float a = radians(around), e = radians(up), r = proportions_.headRadius * lift;
+    return headCentre() + Vec3{std::sin(a) * std::cos(e), std::sin(e), -std::cos(a) * std::cos(e)} * r;
 }
 
 }  // namespace material

@@ -47,8 +47,29 @@ public:
     // A wide sleeve opening from the elbow to past the wrist.
     void wideCuff(int side, const PaintFn& paint, float mouth);
     void leg(int side, const PaintFn& legwear, const PaintFn& shoe);
-    // A bow: two loops and a knot, facing along `facing` at `centre`.
-    void bow(Vec3 centre, float size, Swatch color, Vec3 facing, const SkinFn& skin, int texture);
+    // A boot's shaft over the shin from the ankle up to height `top`, wider
+    // there (`topRadius`); the leg's own foot is its sole and toe.
+    void bootShaft(int side, const PaintFn& paint, float top, float topRadius);
+    // A band around a forearm (a cuff, a rolled-up sleeve) between `from`
+    // and `to` of the way from the elbow to the wrist.
+    void forearmBand(int side, const PaintFn& paint, float from, float to, float radius);
+    // A collar standing around the base of the neck, from `bottom` to `top`
+    // radius over `height`, swelling by `roll` half-way up.
+    void collar(const PaintFn& paint, float bottom, float top, float height, float roll);
+    // Coat tails from the waist to `length` below it, open at the front over
+    // `opening` degrees, made of `panels` flat panels around the back. Each
+    // panel has its own rectangle (u across it, v down it); the paint tells
+    // them apart by where they are.
+    void openSkirt(const PaintFn& paint, float length, float waistRadius, float hemRadius, float opening, int panels);
+    // Short hair: the head with skin below the hair's edge, and the hair
+    // over the skull down to `sideEdge` degrees from the eyes' level at the
+    // sides (higher at the temples) and `napeEdge` at the back.
+    void croppedHead(const FaceStyle& style, float sideEdge, float napeEdge);
+    void hairCrop(const FaceStyle& style, float bulk, float sideEdge, float napeEdge);
+    // A point `lift` times the head's radius from its centre, `around`
+    // degrees from the front toward her left and `up` degrees above the
+    // eyes' level.
+    Vec3 onHead(float around, float up, float lift) const;
 
     // A robe from the waist down to `hemHeight` above the ground; its sides
     // follow the legs, the thighs above the knees and the shins below, so

@@ -12,25 +12,6 @@ namespace {
 enum OrbBone { ORB_ROOT, ORB };
 enum DollBone { DOLL_ROOT, DOLL, DOLL_HEAD, DOLL_ARM_L, DOLL_ARM_R };
 
-// A comma-shaped bead: a round head with a tail curling around it.
-void addBead(MeshBuilder& mesh, int part, Vec3 centre, float angle, float size)
-{
-    const float c = std::cos(angle), s = std::sin(angle);
-    const auto place = [&](float x, float y) { return centre + Vec3{x * c - y * s, 0, x * s + y * c} * size; };
-    mesh.ellipsoid(part, place(0, 0), Vec3{1.0f, 0.8f, 1.0f} * size, 12, 8, rigid(ORB));
-    Sweep tail;
-    for (int i = 0; i <= 6; ++i) {
-        const float t = static_cast<float>(i) / 6.0f;
-        const float a = PI * (0.5f + 1.1f * t);
-        tail.path.push_back(place(0.9f * std::cos(a) + 0.9f, 0.9f * std::sin(a) * 1.1f));
-        tail.radii.push_back(size * (0.75f - 0.65f * t));
-    }
-    tail.sides = 10;
-    tail.squash = {1.0f, 0.8f};
-    tail.front = {0, 1, 0};
-    mesh.sweep(part, tail, rigid(ORB));
-}
-
 Animation loop(const Skeleton& skeleton, int frames, const std::function<Mat4(int bone, float phase)>& local)
 {
     Animation a;
@@ -49,10 +30,11 @@ Animation loop(const Skeleton& skeleton, int frames, const std::function<Mat4(in
 Palette orbColours()
 {
     Palette p;
-    p.primary = rgb(0xE0202C);
-    p.primaryDark = rgb(0x800A14);
-    p.secondary = rgb(0xF8F4EC);
-    p.trim = rgb(0xF2C23A);
+    p.primary = rgb(0x1C9A96);
+    p.primaryDark = rgb(0x0A4E52);
+    p.secondary = rgb(0x8AE8DE);
+    p.trim = rgb(0xC88C3C);
+    p.accent = rgb(0x6A4418);
     return p;
 }
 
@@ -63,19 +45,34 @@ Figure orbFigure()
     skeleton.add("orb", ORB_ROOT, {0.46f, 1.18f, 0.16f});
     const Vec3 centre = skeleton.bindWorld()[ORB].translationPart();
     MeshBuilder mesh;
-    const auto bead = [](Swatch body) {
-        return [body](const Palette& p, const PaintPoint& at) {
-            // A glassy sheen toward the top and a gold hole through the head.
-            const float sheen = smoothstep(0.6f, 1.0f, at.normal.y);
-            Color c = mix(p.*body, Color{1, 1, 1, 1}, 0.35f * sheen);
-            if (at.param.y > 0.8f && std::fabs(at.param.x - 0.5f) < 0.04f) c = p.trim;
-            return c;
-        };
-    };
-    const int red = mesh.addPart(0, {100, 100}, bead(&Palette::primary));
-    const int white = mesh.addPart(0, {100, 100}, bead(&Palette::secondary));
-    addBead(mesh, red, centre + Vec3{0.045f, 0, 0}, 0.0f, 0.055f);
-    addBead(mesh, white, centre + Vec3{-0.045f, 0, 0}, PI, 0.055f);
+    constexpr int SIDES = 8, RINGS = 4;
+    const int gem = mesh.addPart(0, {100, 60}, [](const Palette& p, const PaintPoint& at) {
+        // Facets in two teals, each framed in bronze.
+        const float fu = at.param.x * SIDES, fv = at.param.y * RINGS;
+        const float edge = std::fmin(std::fabs(fu - std::round(fu)), std::fabs(fv - std::round(fv)));
+        if (edge < 0.07f) return p.trim;
+        const bool light = (static_cast<int>(fu) + static_cast<int>(fv)) % 2 == 0;
+        return mix(light ? mix(p.primary, p.secondary, 0.4f) : p.primary, p.primaryDark, 0.5f * (1.0f - at.param.y));
+    });
+    mesh.ellipsoid(gem, centre, {0.06f, 0.066f, 0.06f}, SIDES, RINGS, rigid(ORB));
+    const int bronze = mesh.addPart(0, {100, 24}, [](const Palette& p, const PaintPoint& at) {
+        return mix(p.trim, p.accent, 0.5f * std::fabs(std::sin(at.param.x * 2.0f * PI * SIDES)));
+    });
+    // A band round the middle and a finial at each pole.
+    Sweep band;
+    band.path = {centre + Vec3{0, -0.011f, 0}, centre + Vec3{0, 0.011f, 0}};
+    band.radii = {0.064f, 0.064f};
+    band.sides = SIDES * 2;
+    band.capStart = false;
+    band.capEnd = false;
+    mesh.sweep(bronze, band, rigid(ORB));
+    for (float pole : {-1.0f, 1.0f}) {
+        Sweep finial;
+        finial.path = {centre + Vec3{0, pole * 0.05f, 0}, centre + Vec3{0, pole * 0.08f, 0}, centre + Vec3{0, pole * 0.1f, 0}};
+        finial.radii = {0.024f, 0.012f, 0.0f};
+        finial.sides = 6;
+        mesh.sweep(bronze, finial, rigid(ORB));
+    }
     return mesh.finish(skeleton, {128});
 }
 

@@ -4,8 +4,9 @@
 
 namespace material {
 
-// The first fighter's orb: a red and a white bead turning about each other
-// at her left shoulder, bobbing; one loop over frames 0..100.
+// The first fighter's orb: a faceted teal gem in a bronze band with a
+// finial at each pole, floating at her left side, slowly turning and
+// bobbing; one loop over frames 0..100.
 Figure orbFigure();
 Palette orbColours();
 Model orbModel(const Figure& figure);

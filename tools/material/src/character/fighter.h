@@ -16,11 +16,12 @@ struct MotionStyle {
     int walkLoopStart = 10;  // the walk loop runs from here to frame 50
     int knockdownEnd = 99;
     int strikingSide = -1;  // -1 the right hand, +1 the left
-    bool floats = false;    // hovers a little above the ground
     // Degrees the striking arm's elbow stays bent while standing and walking:
     // the item held up in front of her (a book open to read); 0 lets it hang.
     float itemArmRaise = 0.0f;
-    float liveliness = 1.0f;
+    // How much the item in the striking hand keeps its own heading however
+    // the body and the arm pitch (1: a lance stays level), 0..1.
+    float itemLevel = 0.0f;
 };
 
 enum class Companion { NONE, ORB, DOLL };

@@ -4,8 +4,11 @@
 
 namespace material {
 
-// The shrine maiden: red and white, long dark hair with a big bow, wide
-// white cuffs and a paper wand; her orb floats beside her.
+// The staff fighter: a knee-length teal coat trimmed in bronze, open below
+// the waist, over a cream high-collared shirt, charcoal trousers and brown
+// boots; a short side-parted silver crop and amber eyes. She holds a short
+// dark staff tipped with a teal crystal; her orb floats at her side. The
+// other colours turn the coat wine red with pale gold trim.
 FighterDesign kestaDesign();
 
 }  // namespace material

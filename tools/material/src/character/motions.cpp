@@ -41,12 +41,6 @@ Pose stance(const MotionStyle& s)
     arm(p, 1, {6, 0, -14}, {14, 0, 0});
     holdItemUp(p, s, 0.0f);
     legs(p, 0, 0);
-    p[WING_L] = {0, -18, 0};
-    p[WING_R] = {0, 18, 0};
-    if (s.floats) {
-        p.shift.y = 0.07f;
-        legs(p, 8, -16);
-    }
     return p;
 }
 
@@ -62,9 +56,7 @@ Pose idle(float f, const MotionStyle& s)
     p[FOREARM_L].x += 4.0f * std::sin(a + 0.6f);
     p[FOREARM_R].x += 4.0f * std::sin(a + 0.6f);
     p[HAIR].x = 3.0f * std::sin(a + 0.5f);
-    p[WING_L].y -= 12.0f * std::sin(2.0f * a);
-    p[WING_R].y += 12.0f * std::sin(2.0f * a);
-    p.shift.y += (s.floats ? 0.025f : 0.006f) * std::sin(2.0f * a);
+    p.shift.y += 0.006f * std::sin(2.0f * a);
     return p;
 }
 
@@ -74,11 +66,10 @@ Pose walkCycle(float phase, const MotionStyle& s)
     const float a = 2.0f * PI * phase;
     const float sn = std::sin(a), cs = std::cos(a);
     Pose p = stance(s);
-    const float reach = s.floats ? 14.0f : 26.0f;
-    p[THIGH_L].x = (s.floats ? 10.0f : 0.0f) + reach * sn;
-    p[THIGH_R].x = (s.floats ? 10.0f : 0.0f) - reach * sn;
-    p[SHIN_L].x = -(6.0f + 32.0f * std::fmax(0.0f, cs)) - (s.floats ? 14.0f : 0.0f);
-    p[SHIN_R].x = -(6.0f + 32.0f * std::fmax(0.0f, -cs)) - (s.floats ? 14.0f : 0.0f);
+    p[THIGH_L].x = 26.0f * sn;
+    p[THIGH_R].x = -26.0f * sn;
+    p[SHIN_L].x = -(6.0f + 32.0f * std::fmax(0.0f, cs));
+    p[SHIN_R].x = -(6.0f + 32.0f * std::fmax(0.0f, -cs));
     p[FOOT_L].x = 10.0f * std::fmax(0.0f, cs);
     p[FOOT_R].x = 10.0f * std::fmax(0.0f, -cs);
     p[ARM_L].x = -24.0f * sn;
@@ -90,8 +81,6 @@ Pose walkCycle(float phase, const MotionStyle& s)
     p[CHEST].y = -4.0f * sn;
     p[HEAD].x = 4.0f;
     p[HAIR].x = 10.0f + 3.0f * cs;
-    p[WING_L].y = -30.0f - 14.0f * std::sin(2.0f * a);
-    p[WING_R].y = 30.0f + 14.0f * std::sin(2.0f * a);
     p.shift.y += 0.022f * (std::fabs(cs) - 0.5f);
     return p;
 }
@@ -200,8 +189,7 @@ Pose damage(float f, const MotionStyle& s)
     hunch.shift.y -= 0.02f;
     track.key(11, rest).key(16, thrown).key(27, hunch).key(40, rest);
     // Knock-down: blown off the feet, on the back, then up again.
-    const float lift = s.floats ? 0.07f : 0.0f;
-    const float ground = -(0.78f - 0.12f) - lift;
+    const float ground = -(0.78f - 0.12f);
     Pose blown = rest;
     blown[HIPS].x = 30;
     blown[SPINE].x = 18;
@@ -212,7 +200,7 @@ Pose damage(float f, const MotionStyle& s)
     Pose falling = blown;
     falling[HIPS].x = 72;
     for (int side : {-1, 1}) arm(falling, side, {130, 0, -60}, {10, 0, 0});
-    falling.shift = {0, -0.42f - lift, 0.55f};
+    falling.shift = {0, -0.42f, 0.55f};
     Pose lying = rest;
     lying[HIPS].x = 90;
     lying[SPINE].x = 2;
@@ -228,7 +216,7 @@ Pose damage(float f, const MotionStyle& s)
     sitting[HEAD].x = -6;
     legs(sitting, 80, -70, 10);
     for (int side : {-1, 1}) arm(sitting, side, {-20, 0, -30}, {20, 0, 0});
-    sitting.shift = {0, -0.5f - lift, 0.5f};
+    sitting.shift = {0, -0.5f, 0.5f};
     Pose crouch = rest;
     crouch[SPINE].x = -24;
     legs(crouch, 70, -110, 8);
@@ -257,8 +245,6 @@ Pose spell(float f, const MotionStyle& s)
     rise[SPINE].x = 10;
     rise[HEAD].x = 12;
     rise[HAIR].x = 20;
-    rise[WING_L].y = -60;
-    rise[WING_R].y = 60;
     rise.shift.y += 0.14f;
     Pose hover = rise;
     hover[CHEST].y = 6;
@@ -270,17 +256,23 @@ Pose spell(float f, const MotionStyle& s)
     for (int side : {-1, 1}) arm(finale, side, {30, 0, -85}, {0, 0, 0});
     finale[SPINE].x = 6;
     finale[HEAD].x = 6;
-    finale[WING_L].y = -70;
-    finale[WING_R].y = 70;
     finale.shift.y += 0.08f;
     PoseTrack track;
     track.key(0, rest).key(12, gather).key(30, rise).key(50, hover).key(62, rise).key(75, point).key(90, finale);
     return track.at(f);
 }
 
-}  // namespace
+// The item turns back against the pitch of the body and the arm that hold it.
+Pose levelItem(Pose p, const MotionStyle& s)
+{
+    const bool left = s.strikingSide > 0;
+    const float pitch = p[HIPS].x + p[SPINE].x + p[CHEST].x + p[left ? ARM_L : ARM_R].x +
+                        p[left ? FOREARM_L : FOREARM_R].x + p[left ? HAND_L : HAND_R].x;
+    p[ITEM].x -= s.itemLevel * pitch;
+    return p;
+}
 
-Pose motionPose(int mesh, float frame, const MotionStyle& style)
+Pose clipPose(int mesh, float frame, const MotionStyle& style)
 {
     switch (mesh) {
     case IDLE: return idle(frame, style);
@@ -291,6 +283,14 @@ Pose motionPose(int mesh, float frame, const MotionStyle& style)
     case SPELL: return spell(frame, style);
     default: return stance(style);
     }
+}
+
+}  // namespace
+
+Pose motionPose(int mesh, float frame, const MotionStyle& style)
+{
+    const Pose pose = clipPose(mesh, frame, style);
+    return style.itemLevel > 0.0f ? levelItem(pose, style) : pose;
 }
 
 int motionEnd(int mesh, const MotionStyle& style)

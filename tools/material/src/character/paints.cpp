@@ -32,16 +32,6 @@ PaintFn solid(Swatch swatch)
     return [swatch](const Palette& p, const PaintPoint&) { return p.*swatch; };
 }
 
-PaintFn bands(std::vector<std::pair<float, Swatch>> stops)
-{
-    return [stops = std::move(stops)](const Palette& p, const PaintPoint& at) {
-        Swatch chosen = stops.front().second;
-        for (const auto& [from, swatch] : stops)
-            if (at.param.y >= from) chosen = swatch;
-        return p.*chosen;
-    };
-}
-
 PaintFn hairPaint()
 {
     return [](const Palette& p, const PaintPoint& at) {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <utility>
-#include <vector>
-
 #include "model/figure.h"
 
 namespace material {
@@ -11,8 +8,6 @@ namespace material {
 using Swatch = Color Palette::*;
 
 PaintFn solid(Swatch swatch);
-// Bands along v: each entry starts at its v and runs to the next one.
-PaintFn bands(std::vector<std::pair<float, Swatch>> stops);
 // Hair: the colour with darker strands running along v and a sheen.
 PaintFn hairPaint();
 // Skin with a lighter middle, for hands and the neck.
