@@ -322,10 +322,10 @@ TEST_F(BattleSceneTest, LeaveFreesEverythingAndEmptiesTheDrawList)
     // Whatever the last frame queued points into the characters.
     ASSERT_NE(scene.characters[0]->modelInstance, nullptr);
     context().drawList->add(scene.characters[0]->modelInstance.get());
-    ASSERT_GT(context().drawList->count, 0);
+    ASSERT_GT(context().drawList->count(), 0);
 
     EXPECT_EQ(scene.leave(), SCENE_STATE_ENTER);
-    EXPECT_EQ(context().drawList->count, 0);
+    EXPECT_EQ(context().drawList->count(), 0);
     EXPECT_EQ(scene.manager, nullptr);
     EXPECT_EQ(scene.characters[0], nullptr);
     EXPECT_EQ(scene.characters[1], nullptr);
