@@ -25,6 +25,7 @@
 #include "platform/fs/path_lookup.h"
 #include "platform/gfx/render_states.h"
 #include "platform/input/key_codes.h"
+#include "scenes/music_probe.h"
 #include "scenes/scene_harness.h"
 #include "test_roster.h"
 
@@ -39,21 +40,6 @@ bool streamPlaysLooping(const MusicStream* music)
     if (music == nullptr) return false;
     auto* buffer = plat::fake::FakeDirectSoundSystem::streamBuffer(music->buffer);
     return buffer != nullptr && buffer->playing() && buffer->looping();
-}
-
-// What a stream holds to play: the first second from its loop point.
-std::vector<std::uint8_t> played(const MusicStream* music)
-{
-    auto* buffer = music != nullptr ? plat::fake::FakeDirectSoundSystem::streamBuffer(music->buffer) : nullptr;
-    return buffer != nullptr ? buffer->contents() : std::vector<std::uint8_t>{};
-}
-
-// What a stream of the file plays when it starts.
-std::vector<std::uint8_t> openingOf(plat::win::Window* window, const char* path)
-{
-    MusicStream stream;
-    if (stream.open(window, path, 0.02) != 0) return {};
-    return played(&stream);
 }
 
 // A bout whose result screen has just been confirmed.
@@ -214,17 +200,17 @@ TEST_F(BattleSceneTest, EachStageGetsItsLinearFog)
 TEST_F(BattleSceneTest, TheChosenThemeReplacesTheMusicAndLoops)
 {
     plat::win::Window* window = context().device->window;
-    const std::vector<std::uint8_t> theme = openingOf(window, ".\\material\\sound\\dorvia.ogg");
+    const std::vector<std::uint8_t> theme = musicOpeningOf(window, ".\\material\\sound\\dorvia.ogg");
     ASSERT_FALSE(theme.empty());
     context().music = new MusicStream;
     ASSERT_EQ(context().music->open(window, ".\\material\\sound\\title.ogg", 0.02), 0);
     context().music->play();
-    ASSERT_NE(played(context().music), theme);
+    ASSERT_NE(musicPlayedBy(context().music), theme);
     log().clear();
 
     context().battleMusic = CHARACTER_DORVIA;
     ASSERT_EQ(enter(), SCENE_STATE_RUN);
-    EXPECT_EQ(played(context().music), theme);
+    EXPECT_EQ(musicPlayedBy(context().music), theme);
     EXPECT_TRUE(streamPlaysLooping(context().music));
     // The title's stream stopped and went: one buffer released, the old one.
     EXPECT_EQ(buffersReleased(), 1u);
@@ -234,7 +220,7 @@ TEST_F(BattleSceneTest, TheChosenThemeReplacesTheMusicAndLoops)
     scene.leave();
     EXPECT_EQ(context().music, playing);
     EXPECT_TRUE(streamPlaysLooping(playing));
-    EXPECT_EQ(played(playing), theme);
+    EXPECT_EQ(musicPlayedBy(playing), theme);
 }
 
 TEST_F(BattleSceneTest, AThemeNumberOutsideTheFourKeepsTheMusicThatPlays)
