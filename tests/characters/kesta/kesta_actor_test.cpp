@@ -32,7 +32,8 @@ protected:
     KestaCharacter kesta;
 };
 
-// An actor on its own, with a body and an orb that have nothing to draw.
+// An actor on its own, with a body and an orb that have nothing to draw,
+// both at camera distance 0, so the list draws them in the order queued.
 class KestaOrbTest : public ::testing::Test {
 protected:
     KestaOrbTest()
