@@ -201,7 +201,7 @@ public:
     // Frames fired before the measured ones.
     int fillFrames = 0;
 
-    FrameContents contents() const
+    FrameContents contents()
     {
         FrameContents c;
         for (int p = 0; p < 2; ++p) {
@@ -209,8 +209,8 @@ public:
             for (std::uint32_t k = 0; k < kestas_[p].bulletPools.count; ++k)
                 if (const OwnedTable<Bullet>* pool = kestas_[p].bulletPools.at(k)) c.bulletPools += pool->count;
         }
-        c.queued = drawList_.count;
-        for (int i = 0; i < drawList_.count; ++i) c.quads += dynamic_cast<BillboardQuad*>(drawList_.entries[i]) != nullptr;
+        c.queued = drawList_.count();
+        for (Object3D* object : drawList_.drawingOrder()) c.quads += dynamic_cast<BillboardQuad*>(object) != nullptr;
         return c;
     }
 
@@ -225,9 +225,10 @@ public:
     }
 
     // The step's drawables, to queue again for every repeat of the frame.
-    std::vector<Object3D*> queued() const
+    std::vector<Object3D*> queued()
     {
-        return std::vector<Object3D*>(drawList_.entries.get(), drawList_.entries.get() + drawList_.count);
+        const auto order = drawList_.drawingOrder();
+        return std::vector<Object3D*>(order.begin(), order.end());
     }
     void requeue(const std::vector<Object3D*>& objects)
     {

@@ -35,9 +35,11 @@ int SceneMachine::step()
         break;
     }
     if (keyboard == nullptr) return 0;
-    // Without a scene nobody polls; the machine does, so Escape still quits
-    // while the last frame stays on the screen.
-    if (current == nullptr) keyboard->poll();
+    // Without a scene, or with one frozen by a failed enter, nobody polls;
+    // the machine does, so Escape still quits while the last frame stays on
+    // the screen.
+    const bool frozen = state < SCENE_STATE_ENTER || state > SCENE_STATE_QUIT;
+    if (current == nullptr || frozen) keyboard->poll();
     if ((keyboard->keys[plat::input::DIK_ESCAPE] & 0x80) != 0) return -1;
     return 0;
 }

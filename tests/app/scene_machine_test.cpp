@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "app/game_context.h"
+#include "media/input/input_system.h"
 #include "media/input/keyboard.h"
+#include "platform/fake/fake_host.h"
+#include "platform/input/constants.h"
+#include "platform/input/key_codes.h"
+#include "platform/win/api.h"
 #include "scripted_scene.h"
+#include "test_window.h"
 
 namespace {
 
@@ -83,18 +89,6 @@ TEST_F(SceneFlow, EscapeIsTestedAfterEveryKindOfStep)
     EXPECT_EQ(machine.step(), 0);
 }
 
-TEST_F(SceneFlow, FailedEnterFreezesTheMachineButEscapeStillWorks)
-{
-    first->enterResult = -2;
-    EXPECT_EQ(machine.step(), 0);
-    events.clear();
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(machine.step(), 0);
-    EXPECT_TRUE(events.empty());
-    EXPECT_EQ(machine.state, -2);
-    keyboard.keys[0x01] = 0x80;
-    EXPECT_EQ(machine.step(), -1);
-}
-
 TEST_F(SceneFlow, QuitStateEndsWithoutTouchingTheScene)
 {
     machine.state = SCENE_STATE_QUIT;
@@ -102,15 +96,50 @@ TEST_F(SceneFlow, QuitStateEndsWithoutTouchingTheScene)
     EXPECT_TRUE(events.empty());
 }
 
-TEST_F(SceneFlow, NextSceneThatCannotBeBuiltLeavesNoCurrentScene)
+// With no scene frame left to poll (an enter that failed, or no next scene
+// built), Escape pressed on the keyboard device still ends the program.
+TEST(SceneFlowOnTheKeyboard, WhenNoSceneRunsEscapeOnTheKeyboardStillEnds)
 {
-    first->leaveOnFrame = 1;
-    machine.build = [](std::int32_t, std::int32_t) -> Scene* { return nullptr; };
-    machine.step();
-    machine.step();
-    machine.step();
-    EXPECT_EQ(machine.current, nullptr);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(machine.step(), 0);
-    keyboard.keys[0x01] = 0x80;
-    EXPECT_EQ(machine.step(), -1);
+    struct Case {
+        const char* what;
+        int enterResult;
+        SceneFactory build;
+    };
+    const Case cases[] = {
+        {"an enter that failed", -2, buildNamed},
+        {"no next scene", SCENE_STATE_RUN, [](std::int32_t, std::int32_t) -> Scene* { return nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::fake::FakeHost host;
+        InputSystem input(plat::win::currentInstance(), makeTestWindow("SceneMachineTest", 100, 100));
+        Keyboard keyboard;
+        ASSERT_EQ(keyboard.init(&input, plat::input::DISCL_NONEXCLUSIVE | plat::input::DISCL_BACKGROUND), 0);
+        std::vector<std::string> events;
+        journal = &events;
+        auto* scene = new ScriptedScene("first", events);
+        scene->enterResult = c.enterResult;
+        scene->leaveOnFrame = 1;
+        GameContext context;
+        SceneMachine machine;
+        machine.context = &context;
+        machine.keyboard = &keyboard;
+        machine.build = c.build;
+        machine.current = scene;
+        machine.state = SCENE_STATE_ENTER;
+
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(machine.step(), 0);
+        events.clear();
+        const int state = machine.state;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(machine.step(), 0);
+        EXPECT_TRUE(events.empty()) << "nothing runs";
+        EXPECT_EQ(machine.state, state);
+        host.input().keyboard().press(plat::input::DIK_ESCAPE);
+        EXPECT_EQ(machine.step(), -1);
+
+        if (machine.current != nullptr) {
+            machine.current->leave();
+            delete machine.current;
+        }
+    }
 }

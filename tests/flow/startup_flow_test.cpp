@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/window_proc.h"
 #include "game_run.h"
 #include "platform/gfx/render_states.h"
 #include "platform/input/key_codes.h"
+#include "platform/win/api.h"
+#include "platform/win/window_registry.h"
 
 using plat::input::DIK_ESCAPE;
 
@@ -45,6 +49,30 @@ TEST(StartUp, CreatesEveryServiceInItsOrderBeforeTheTitleRuns)
     const std::size_t title = indexOf(log, "D3DXCreateTextureFromFileEx", sound);
     EXPECT_LT(title, indexOf(log, "BeginScene"));
     EXPECT_EQ(std::get<std::int64_t>(log.calls()[timer].args[0]), 1);
+}
+
+TEST(StartUp, TheMainWindowShowsTheTitleAndVersionAndHasTheGamesClass)
+{
+    using namespace plat::win;
+    GameRun game;
+    game.pressKey(DIK_ESCAPE, 1);
+    game.run();
+    const auto& made = game.host.win().windows();
+    ASSERT_EQ(made.size(), 1u);
+    ASSERT_NE(made[0], nullptr);
+    EXPECT_EQ(made[0]->title(), "Quellbrandore 体験版 Ver 0.41.000");
+    const Window* window = WindowRegistry::instance().findByNative(made[0]);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->className(), "Quellbrandore01");
+    const WindowClass* wc = WindowRegistry::instance().findClass("Quellbrandore01");
+    ASSERT_NE(wc, nullptr);
+    EXPECT_EQ(wc->style, CS_HREDRAW | CS_VREDRAW);
+    EXPECT_EQ(wc->proc, &windowProc);
+    EXPECT_EQ(wc->icon, loadIcon(nullptr, StockIcon::Application));
+    EXPECT_EQ(wc->cursor, loadCursor(nullptr, StockCursor::Arrow));
+    EXPECT_EQ(wc->background, getStockBrush(StockBrush::White));
+    EXPECT_EQ(wc->classExtra, 0);
+    EXPECT_EQ(wc->windowExtra, 0);
 }
 
 TEST(StartUp, SendsTheInitialRenderStatesInTableOrder)
@@ -144,9 +172,24 @@ TEST(StartUp, ClosingTheWindowLeavesTheSceneAndShutsDown)
     GameRun game;
     game.closeWindowAfter(5);
     EXPECT_EQ(game.run(), 0);
-    EXPECT_EQ(game.host.log().count("Present"), 6u);
-    // The title's picture and fonts went with its leave, then the sounds.
-    EXPECT_NE(game.host.log().find("CoUninitialize"), std::string::npos);
+    const auto& log = game.host.log();
+    EXPECT_EQ(log.count("Present"), 6u);
+    // Everything the title made, its picture, fonts and sprites, went with
+    // its leave, before the device; the sounds went last.
+    const std::size_t deviceGone = indexOf(log, "~Device");
+    const std::vector<std::string> names = log.names();
+    auto before = [&](const std::string& name) {
+        return static_cast<std::size_t>(std::count(names.begin(), names.begin() + deviceGone, name));
+    };
+    // The picture is read into a texture the device makes, as each font's
+    // glyphs are.
+    EXPECT_EQ(before("D3DXCreateTextureFromFileEx"), 1u);
+    EXPECT_EQ(before("D3DXCreateFontIndirect"), 3u);
+    EXPECT_EQ(before("~Texture"), log.count("CreateTexture"));
+    EXPECT_EQ(before("~Font"), log.count("D3DXCreateFontIndirect"));
+    EXPECT_GT(before("D3DXCreateSprite"), 0u);
+    EXPECT_EQ(before("~Sprite"), log.count("D3DXCreateSprite"));
+    indexOf(log, "CoUninitialize", deviceGone);
 }
 
 TEST(StartUp, ALongRunKeepsItsFirstSecondInFullAndCountsTheRest)

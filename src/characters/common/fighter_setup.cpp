@@ -2,6 +2,7 @@
 #include "characters/common/companion_block.h"
 #include "characters/common/setup_context.h"
 #include "media/graphics/model_instance.h"
+#include "media/graphics/motion_table.h"
 
 void buildFighter(SetupContext& c)
 {
@@ -26,6 +27,10 @@ void buildFighter(SetupContext& c)
 
     actor->buildCircle(d.circlePath, d.circleSide, c.args.device, c.args.camera);
 
-    if (c.companion != nullptr && c.companion->companionInstance != nullptr && d.linkCompanion != nullptr)
-        d.linkCompanion(*actor, c.companion->companionInstance.get());
+    // A companion whose model did not load is none: the fighter is placed
+    // and drawn alone.
+    ModelInstance* companion = c.companion != nullptr ? c.companion->companionInstance.get() : nullptr;
+    const bool shown = companion != nullptr && companion->motionTable != nullptr &&
+                       companion->motionTable->currentModel() != nullptr;
+    if (shown && d.linkCompanion != nullptr) d.linkCompanion(*actor, companion);
 }

@@ -2,7 +2,6 @@
 
 #include "battle/bullets/launcher.h"
 #include "media/graphics/model_instance.h"
-#include "media/graphics/motion_table.h"
 
 int KestaActor::fireSpecial()
 {
@@ -28,10 +27,4 @@ int KestaActor::placeModel()
 
 int KestaActor::draw(DrawList* list) { return queueFighter(list, companionModel); }
 
-void KestaActor::linkOrb(PlayerActor& actor, ModelInstance* orb)
-{
-    // An orb whose model did not load is no companion: she is placed and
-    // drawn alone.
-    if (orb == nullptr || orb->motionTable == nullptr || orb->motionTable->currentModel() == nullptr) return;
-    static_cast<KestaActor&>(actor).companionModel = orb;
-}
+void KestaActor::linkOrb(PlayerActor& actor, ModelInstance* orb) { static_cast<KestaActor&>(actor).companionModel = orb; }

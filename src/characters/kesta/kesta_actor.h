@@ -15,8 +15,7 @@ public:
     int placeModel() override;
     int draw(DrawList* list) override;
 
-    // The set-up's link from the fighter to the orb it built, when the orb
-    // has a model to show.
+    // The set-up's link from the fighter to the orb it built.
     static void linkOrb(PlayerActor& actor, ModelInstance* orb);
 
     ModelInstance* companionModel = nullptr;  // the orb, not owned

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 class Object3D;
 
@@ -36,11 +37,13 @@ public:
     int resort();
     void clear();
 
-    int capacity = 0;
-    // Objects held, placed or still waiting for their place.
-    int count = 0;
-    std::unique_ptr<Object3D*[]> entries;
-    std::unique_ptr<Object3D*[]> scratch;
+    int capacity() const { return capacity_; }
+    int count() const { return count_; }
+    // The objects in drawing order, farthest first. Reading places the
+    // objects added since the last read, so no other order can be seen.
+    std::span<Object3D* const> drawingOrder();
+    // The index-th object drawn, or null past the last one.
+    Object3D* at(int index);
 
 private:
     // An object's place in the sort: its order key and where it stood,
@@ -55,10 +58,15 @@ private:
     void settle();
     void freeSlots();
 
-    // The first placed objects are entries[0, placed); the rest were added
+    int capacity_ = 0;
+    // Objects held, placed or still waiting for their place.
+    int count_ = 0;
+    std::unique_ptr<Object3D*[]> entries_;
+    std::unique_ptr<Object3D*[]> scratch_;
+    // The first placed objects are entries_[0, placed_); the rest were added
     // since and wait for settle().
-    int placed = 0;
+    int placed_ = 0;
     // Each entry's distance, read once when it was added or updated.
-    std::unique_ptr<float[]> distances;
-    std::unique_ptr<Placing[]> placings;
+    std::unique_ptr<float[]> distances_;
+    std::unique_ptr<Placing[]> placings_;
 };

@@ -96,7 +96,7 @@ TEST_F(BulletTest, AStraightBulletFlies302UpdatesAndGivesItsPlaneBackInTheLast)
         ++updates;
         pools.drawList.clear();
         pools.live.drawAll();
-        if (pools.drawList.count == 1) {
+        if (pools.drawList.count() == 1) {
             ++drawn;
             lastDrawnAt = plane->position.x;
         }
@@ -119,8 +119,8 @@ TEST_F(BulletTest, TheStandardDrawPutsThePlaneAtTheBulletAndQueuesIt)
     bullet->status.y = 2;
     bullet->status.z = -6;
     EXPECT_EQ(bullet->draw(), -2);
-    ASSERT_EQ(pools.drawList.count, 1);
-    EXPECT_EQ(pools.drawList.entries[0], pools.planes[0].get());
+    ASSERT_EQ(pools.drawList.count(), 1);
+    EXPECT_EQ(pools.drawList.at(0), pools.planes[0].get());
     const plat::gfx::Matrix world = pools.planes[0]->worldMatrix();
     EXPECT_FLOAT_EQ(world.m[3][0], 3.0f);
     EXPECT_FLOAT_EQ(world.m[3][1], 2.0f);
@@ -144,8 +144,8 @@ TEST_F(BulletTest, ABulletWithoutAPlaneMovesAndHitsAndDrawsNothing)
     pools.live.drawAll();
     EXPECT_FLOAT_EQ(second->status.x, 11.0f);
     EXPECT_TRUE(second->hitTest(11.5f, 0, 0, 0.5f, 1.5f));
-    ASSERT_EQ(pools.drawList.count, 1);
-    EXPECT_EQ(pools.drawList.entries[0], pools.planes[0].get());
+    ASSERT_EQ(pools.drawList.count(), 1);
+    EXPECT_EQ(pools.drawList.at(0), pools.planes[0].get());
 
     // The first ends and its plane goes to a third bullet; the first,
     // started again, finds none and must not keep the third's.

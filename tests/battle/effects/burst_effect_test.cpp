@@ -102,13 +102,13 @@ TEST_F(BurstEffectTest, ADrawQueuesEverySparkWhereItIsWithHalfScaleAndItsOpacity
     burst.start(1, 2, 3);
     // Drawn before its first update, every spark sits on the hit point.
     burst.draw();
-    ASSERT_EQ(drawList.count, BURST_SPARK_COUNT);
+    ASSERT_EQ(drawList.count(), BURST_SPARK_COUNT);
     for (const BillboardQuad& quad : quads) EXPECT_EQ(quad.position, (plat::gfx::Vector3{1, 2, 3}));
     drawList.clear();
 
     for (int n = 0; n < 25; ++n) burst.update();
     burst.draw();
-    ASSERT_EQ(drawList.count, BURST_SPARK_COUNT);
+    ASSERT_EQ(drawList.count(), BURST_SPARK_COUNT);
     for (int i = 0; i < BURST_SPARK_COUNT; ++i) {
         EXPECT_EQ(quads[i].position, (plat::gfx::Vector3{burst.sparkX[i], burst.sparkY[i], burst.sparkZ[i]}));
         EXPECT_FLOAT_EQ(quads[i].scale.m[0][0], 0.5f);
@@ -122,5 +122,5 @@ TEST_F(BurstEffectTest, ADrawQueuesEverySparkWhereItIsWithHalfScaleAndItsOpacity
     bare.start(0, 0, 0);
     drawList.clear();
     EXPECT_EQ(bare.draw(), 0);
-    EXPECT_EQ(drawList.count, 0);
+    EXPECT_EQ(drawList.count(), 0);
 }

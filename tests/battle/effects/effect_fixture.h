@@ -22,9 +22,10 @@ protected:
 
     // What the draw list holds, in pointer order: the list itself sorts by
     // camera distance.
-    std::vector<const Object3D*> queued() const
+    std::vector<const Object3D*> queued()
     {
-        std::vector<const Object3D*> out(drawList.entries.get(), drawList.entries.get() + drawList.count);
+        const auto order = drawList.drawingOrder();
+        std::vector<const Object3D*> out(order.begin(), order.end());
         std::sort(out.begin(), out.end());
         return out;
     }

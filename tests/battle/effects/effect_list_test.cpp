@@ -115,7 +115,7 @@ TEST_F(EffectListTest, TheStandardHitEffectIsABurstOnTheHitPointSeenBeforeItsFir
     EXPECT_EQ(burst.active, 1);
     EXPECT_EQ(burst.counter, 0u);
     effects.drawAll();
-    ASSERT_EQ(drawList.count, BURST_SPARK_COUNT);
+    ASSERT_EQ(drawList.count(), BURST_SPARK_COUNT);
     for (int i = 0; i < BURST_SPARK_COUNT; ++i) EXPECT_EQ(burst.models[i]->position, (plat::gfx::Vector3{1, 2, 3}));
     for (std::uint32_t n = 0; n < BURST_LIFETIME; ++n) effects.updateAll();
     EXPECT_EQ(effects.slots[0], &burst);
@@ -142,7 +142,7 @@ TEST_F(EffectListTest, AnExhaustedKindDropsOnlyThatEffect)
     // Every effect of the stock runs at once: the list still has room.
     EXPECT_EQ(listed(effects), 130u);
     effects.drawAll();
-    EXPECT_EQ(drawList.count, BURST_EFFECT_COUNT * BURST_SPARK_COUNT + RING_EFFECT_COUNT + 12 * THUNDER_EFFECT_COUNT);
+    EXPECT_EQ(drawList.count(), BURST_EFFECT_COUNT * BURST_SPARK_COUNT + RING_EFFECT_COUNT + 12 * THUNDER_EFFECT_COUNT);
 
     // Once the bursts have ended, the next hit takes the first one again.
     for (std::uint32_t n = 0; n <= BURST_LIFETIME; ++n) effects.updateAll();

@@ -191,5 +191,5 @@ TEST_F(EffectStockTest, MissingImagesOrNoDrawListStillGiveAStockOfEffects)
     EXPECT_EQ(burst->draw(), 0);
     EXPECT_EQ(stock.thunders[0].draw(), 0);
     EXPECT_EQ(stock.rings[0].draw(), 0);
-    EXPECT_EQ(drawList.count, 0);
+    EXPECT_EQ(drawList.count(), 0);
 }

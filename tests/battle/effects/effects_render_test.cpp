@@ -147,7 +147,7 @@ TEST_F(EffectsRender, BurstRingThunderAndAFewHundredAdditiveBulletPlanesOverADar
     for (int i = 0; i < 3; ++i) queueAt(drawList, planes[SPIRAL_PLANES + i], stackX, probeY, probeZ);
     planes[SPIRAL_PLANES + 3].material.diffuse.a = 0.5f;
     queueAt(drawList, planes[SPIRAL_PLANES + 3], halfX, probeY, probeZ);
-    EXPECT_EQ(drawList.count, 10 + 1 + 12 + SPIRAL_PLANES + 4);
+    EXPECT_EQ(drawList.count(), 10 + 1 + 12 + SPIRAL_PLANES + 4);
     drawList.drawAll();
     graphics->endScene();
     readBack();

@@ -23,8 +23,8 @@ TEST_F(EffectTest, ARingIsFirstSeenAtScaleZeroGrowsToFourteenAndEndsAtItsSixteen
         EXPECT_EQ(ring.active, 1);
     }
     ring.draw();
-    ASSERT_EQ(drawList.count, 1);
-    EXPECT_EQ(drawList.entries[0], &quad);
+    ASSERT_EQ(drawList.count(), 1);
+    EXPECT_EQ(drawList.at(0), &quad);
     EXPECT_EQ(quad.position, (plat::gfx::Vector3{1, 2, 3}));
     EXPECT_FLOAT_EQ(quad.scale.m[0][0], 14.0f);
     ring.update();

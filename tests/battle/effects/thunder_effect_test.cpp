@@ -54,7 +54,7 @@ TEST_F(ThunderEffectTest, EveryDrawTurnsEachBoltAfreshAndPlacesItAroundTheHitPoi
     for (int frame = 0; frame < 2; ++frame) {
         drawList.clear();
         EXPECT_EQ(thunder.draw(), 0);
-        ASSERT_EQ(drawList.count, THUNDER_BOLT_COUNT);
+        ASSERT_EQ(drawList.count(), THUNDER_BOLT_COUNT);
         for (int k = 0; k < THUNDER_BOLT_COUNT; ++k) {
             const Bolt& b = EXPECTED[k];
             Object3D reference;

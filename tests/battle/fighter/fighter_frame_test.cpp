@@ -10,9 +10,8 @@
 #include "battle/fighter/input_bit.h"
 #include "battle/items/body.h"
 #include "battle/items/item_flag.h"
+#include "clip_model.h"
 #include "fighter_fixture.h"
-#include "media/graphics/model_instance.h"
-#include "media/graphics/motion_table.h"
 
 namespace {
 
@@ -127,20 +126,53 @@ TEST_F(FighterFrameTest, AKnockDownDropsAnItemInTheFightersNextUpdateAndCostsALe
 
 TEST_F(FighterFrameTest, TheModelsMotionFollowsTheChoiceAtTheEndOfTheFrame)
 {
-    MotionTable table;
-    table.allocate(MOTION_COUNT);
-    ModelInstance model(nullptr, nullptr, &table);
-    one.actor.status.graphic = &model;
+    ClipModel body(device());
+    one.actor.status.graphic = &body.instance;
     one.actor.status.graphicKind = GRAPHIC_MODEL;
     frames(1, {INPUT_UP});
-    EXPECT_EQ(one.actor.wantedMotion, MOTION_WALK_START);
-    // Entries without models change nothing but the motion played.
     EXPECT_EQ(one.actor.playingMotion, MOTION_WALK_START);
-    EXPECT_EQ(table.current, 0);
+    EXPECT_EQ(body.table.current, MOTION_WALK_START);
+    EXPECT_EQ(body.clips.current, MOTION_WALK_START);
+    EXPECT_DOUBLE_EQ(body.model.getTime(), ClipModel::start(MOTION_WALK_START));
+
+    // The same motion in the next frame: its clip plays on.
+    body.model.advanceTime(3 * ClipModel::UNIT);
+    frames(1, {INPUT_UP});
+    EXPECT_NEAR(body.model.getTime(), ClipModel::start(MOTION_WALK_START) + 3 * ClipModel::UNIT, 1e-9);
+
+    // A motion whose clip the model lacks changes nothing but the motion
+    // played.
+    body.table.clips[MOTION_WALK] = 99;
+    frames(9, {INPUT_UP});
+    EXPECT_EQ(one.actor.playingMotion, MOTION_WALK);
+    EXPECT_EQ(body.table.current, MOTION_WALK_START);
+    EXPECT_EQ(body.clips.current, MOTION_WALK_START);
+
     frames(1, {INPUT_SHOT});
     EXPECT_EQ(one.actor.playingMotion, MOTION_IDLE);
+    EXPECT_EQ(body.table.current, MOTION_IDLE);
+    EXPECT_DOUBLE_EQ(body.model.getTime(), ClipModel::start(MOTION_IDLE));
     one.actor.status.graphic = nullptr;
-    table.release();
+}
+
+TEST_F(FighterFrameTest, AHitRestartsTheClipTheModelPlays)
+{
+    ClipModel body(device());
+    one.actor.status.graphic = &body.instance;
+    one.actor.status.graphicKind = GRAPHIC_MODEL;
+    frames(1, {INPUT_UP});
+    body.model.advanceTime(5 * ClipModel::UNIT);
+    one.actor.status.stagger = 100;
+    one.actor.reactToHit();
+    EXPECT_EQ(body.clips.current, MOTION_WALK_START);
+    EXPECT_DOUBLE_EQ(body.model.getTime(), ClipModel::start(MOTION_WALK_START));
+
+    // Still invincible: no reaction, the clip plays on.
+    body.model.advanceTime(5 * ClipModel::UNIT);
+    one.actor.status.invincibleFrames = 1;
+    one.actor.reactToHit();
+    EXPECT_NEAR(body.model.getTime(), ClipModel::start(MOTION_WALK_START) + 5 * ClipModel::UNIT, 1e-9);
+    one.actor.status.graphic = nullptr;
 }
 
 namespace {

@@ -217,7 +217,7 @@ TEST_F(PlayerActorTest, AnInvincibleFighterIsQueuedInThreeOfEverySixFrames)
         else actor.status.flags.reset(ACTION_INVINCIBLE);
         actor.status.invincibleFrames = c.frames;
         EXPECT_EQ(actor.draw(&list), 0);
-        EXPECT_EQ(list.count, c.queued ? 1 : 0) << c.frames;
+        EXPECT_EQ(list.count(), c.queued ? 1 : 0) << c.frames;
     }
 }
 
@@ -244,7 +244,7 @@ TEST_F(PlayerActorTest, DuringItsCutInTheFighterLaysTheFourCircleLayersRisingWit
 
     DrawList quiet(8);
     actor.draw(&quiet);
-    EXPECT_EQ(quiet.count, 1);
+    EXPECT_EQ(quiet.count(), 1);
 
     actor.status.flags.set(ACTION_SPELL_CUTIN);
     for (const auto& c : cases) {
@@ -252,11 +252,11 @@ TEST_F(PlayerActorTest, DuringItsCutInTheFighterLaysTheFourCircleLayersRisingWit
         actor.status.counter = c.counter;
         DrawList list(8);
         actor.draw(&list);
-        ASSERT_EQ(list.count, 5);
-        EXPECT_EQ(list.entries[0], &model);
+        ASSERT_EQ(list.count(), 5);
+        EXPECT_EQ(list.at(0), &model);
         for (int k = 0; k < 4; ++k) {
             BillboardQuad& quad = *actor.circleQuads[k];
-            EXPECT_EQ(list.entries[1 + k], &quad);
+            EXPECT_EQ(list.at(1 + k), &quad);
             const plat::gfx::Matrix world = quad.worldMatrix();
             EXPECT_FLOAT_EQ(world.m[3][0], 2.0f);
             EXPECT_NEAR(world.m[3][1], c.heights[k], 1e-6f) << k;

@@ -90,9 +90,27 @@ TEST_F(ReadBindingTest, StartIsNotReadDuringTheBout)
 
 TEST_F(ReadBindingTest, AFighterWithoutBindingOrBitsReadsNothing)
 {
-    PlayerActor bare;
-    bare.readBinding();
-    EXPECT_EQ(bare.input, nullptr);
+    fighter.hold(DIK_X, true);
+    fighter.hold(DIK_Z, true);
+    // Bits without a binding: what was set stays, and nothing is added.
+    KeyBinding* binding = fighter.actor.binding;
+    fighter.actor.binding = nullptr;
+    fighter.actor.input->set(INPUT_SLOW);
+    fighter.actor.readBinding();
+    EXPECT_TRUE(fighter.bit(INPUT_SLOW));
+    EXPECT_EQ(fighter.bitsSet(), 1);
+    fighter.actor.binding = binding;
+    fighter.clearBits();
+
+    // A binding without bits: the buttons are not read, so the melee press
+    // is still new for the next read.
+    std::unique_ptr<FlagSet> bits = std::move(fighter.actor.input);
+    fighter.actor.readBinding();
+    EXPECT_EQ(fighter.keys.holdCount[BUTTON_MELEE], 0u);
+    fighter.actor.input = std::move(bits);
+    fighter.actor.readBinding();
+    EXPECT_TRUE(fighter.bit(INPUT_MELEE));
+    EXPECT_TRUE(fighter.bit(INPUT_SHOT));
 }
 
 class ModeInputTest : public BattleTest {

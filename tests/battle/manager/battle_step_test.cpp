@@ -187,8 +187,8 @@ TEST_F(OneViewStepTest, QueuesTheVisibleItemsSpinningTwoDegreesAStep)
 {
     layItem(manager.items[4], 30, 30);
     manager.submitVisuals();
-    EXPECT_EQ(drawList.count, 1);
-    EXPECT_EQ(drawList.entries[0], manager.itemQuads[4].get());
+    EXPECT_EQ(drawList.count(), 1);
+    EXPECT_EQ(drawList.at(0), manager.itemQuads[4].get());
     EXPECT_EQ(manager.itemQuads[4]->getTranslationMatrix().m[3][0], 30.0f);
     manager.submitVisuals();
     plat::gfx::Matrix turned;
@@ -199,7 +199,7 @@ TEST_F(OneViewStepTest, QueuesTheVisibleItemsSpinningTwoDegreesAStep)
     drawList.clear();
     manager.itemQuads[4].reset();
     manager.submitVisuals();
-    EXPECT_EQ(drawList.count, 0);
+    EXPECT_EQ(drawList.count(), 0);
 }
 
 TEST_F(OneViewStepTest, ADoubleKnockOutEndsTheBoutOnceAndStopsTheSteps)

@@ -68,7 +68,7 @@ TEST_F(ManagerSetupTest, AManagerNeverSetUpDoesNothing)
     EXPECT_EQ(one.actor.status.x, 130.0f);
     EXPECT_EQ(two.actor.npcCounter, 0);
     EXPECT_EQ(stage.updates, 0);
-    EXPECT_EQ(drawList.count, 0);
+    EXPECT_EQ(drawList.count(), 0);
 }
 
 TEST_F(ManagerSetupTest, LinksTheFightersAndPlacesThemFaceToFaceFortyApart)
@@ -76,7 +76,7 @@ TEST_F(ManagerSetupTest, LinksTheFightersAndPlacesThemFaceToFaceFortyApart)
     Object3D leftOver;
     ASSERT_EQ(drawList.add(&leftOver), 0);
     ASSERT_EQ(initManager(manager), 0);
-    EXPECT_EQ(drawList.count, 0);
+    EXPECT_EQ(drawList.count(), 0);
     EXPECT_EQ(one.actor.opponent, &two.actor);
     EXPECT_EQ(two.actor.opponent, &one.actor);
     ASSERT_NE(manager.effects, nullptr);

@@ -38,7 +38,7 @@ TEST_F(OneViewTest, DrawsTheStageTheDrawablesTheFlashThenBothPanelsAndEmptiesThe
                                PLAYER_PANEL,
                                OPPONENT_BAR,
                                {"end", "present"}}));
-    EXPECT_EQ(drawList.count, 0);
+    EXPECT_EQ(drawList.count(), 0);
     expectProjection(camera, WHOLE_VIEW_FOV, 800.0f / 600.0f);
     EXPECT_EQ(manager.flashTimer, 89);
 }
@@ -68,7 +68,7 @@ TEST_F(SplitViewTest, DrawsEachHalfFromItsPlayersViewAndAdvancesTheDrawablesOnce
                        "image gauge1 132,225", "viewport 0 300 800 300", "clear", "cull ccw", "stage", "cull none",
                        "draw byOne", "draw byTwo", "cull ccw", "image flash 0,0", "image dividerBottom 0,300",
                        "image gauge2 132,525", "image gauge2 132,525", "end", "present"}}));
-    EXPECT_EQ(drawList.count, 0);
+    EXPECT_EQ(drawList.count(), 0);
     expectProjection(camera, HALF_VIEW_FOV, 800.0f / 300.0f);
     EXPECT_EQ(manager.flashTimer, 89) << "the lower half does not move the flash on";
 }

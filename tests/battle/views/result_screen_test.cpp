@@ -129,7 +129,7 @@ TEST_F(OneViewResultTest, TheKnockOutFrameAlreadyShowsTheResultOverTheStillScene
     EXPECT_EQ(manager.frame(), 0);
     EXPECT_EQ(trace(), expected);
     EXPECT_EQ(stage.updates, 1);
-    EXPECT_EQ(drawList.count, 1);
+    EXPECT_EQ(drawList.count(), 1);
 }
 
 TEST_F(SplitResultTest, TheKnockOutFrameShowsEachPlayersOutcomeInItsHalf)
@@ -150,7 +150,7 @@ TEST_F(SplitResultTest, TheKnockOutFrameShowsEachPlayersOutcomeInItsHalf)
                                 "image gauge2 132,525", "image gauge2 132,525", "image lose 144,300"},
                                outlinedLine(HINT, 0, 300),
                                {"end", "present"}}));
-    EXPECT_EQ(drawList.count, 2);
+    EXPECT_EQ(drawList.count(), 2);
     EXPECT_EQ(manager.flashTimer, 89) << "the upper half still moves the flash on";
     // No last call for player 1's view: the camera stays behind player 2.
     EXPECT_NEAR(camera.getEye().z, -32.0f, 1e-4f);

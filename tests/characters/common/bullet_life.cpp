@@ -9,7 +9,7 @@ BulletLife followUntilDelisted(BulletPools& pools, Bullet& bullet, int limit)
         ++life.updates;
         pools.live.updateAll();
         pools.live.drawAll();
-        life.draws += pools.drawList.count;
+        life.draws += pools.drawList.count();
         pools.drawList.clear();
         life.hitEveryFrame =
             life.hitEveryFrame && bullet.hitTest(bullet.status.x, bullet.status.y, bullet.status.z, 0.5f, 1.5f);

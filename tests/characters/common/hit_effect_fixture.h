@@ -34,8 +34,8 @@ protected:
         ASSERT_EQ(effects.slots[index], &burst);
         effectQueue.clear();
         burst.draw();
-        ASSERT_GT(effectQueue.count, 0);
-        EXPECT_EQ(effectQueue.entries[0]->position,
+        ASSERT_GT(effectQueue.count(), 0);
+        EXPECT_EQ(effectQueue.at(0)->position,
                   (plat::gfx::Vector3{bullet.status.x, bullet.status.y, bullet.status.z}));
     }
 

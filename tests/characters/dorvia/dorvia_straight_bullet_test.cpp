@@ -63,8 +63,8 @@ TEST_F(DorviaStraightBulletTest, EachDrawSpinsThePlaneTwoDegreesMoreAndTheSpinSt
         pools.live.drawAll();
         EXPECT_NEAR(std::fabs(rollOf(*plane)), 2.0 * draw, 1e-3);
     }
-    EXPECT_EQ(pools.drawList.count, 3);
-    EXPECT_EQ(pools.drawList.entries[0], plane);
+    EXPECT_EQ(pools.drawList.count(), 3);
+    EXPECT_EQ(pools.drawList.at(0), plane);
     shot->finish();
     pools.live.updateAll();
     DorviaStraightBullet* next = fire({0, 1.5f, 0, 0, -0.5f});

@@ -199,7 +199,7 @@ TEST_F(FiunaMineBulletTest, AMineWithoutItsPlaneLivesItsLifeDrawingNothing)
         ++updates;
         starved.live.updateAll();
         starved.live.drawAll();
-        EXPECT_EQ(starved.drawList.count, 0);
+        EXPECT_EQ(starved.drawList.count(), 0);
         if (updates == 22) hittableInTime = mine->hitTest(mine->status.x, 0, mine->status.z, 0.5f, 1.5f);
     }
     EXPECT_EQ(updates, 25 + 902);

@@ -57,7 +57,7 @@ TEST_F(FiunaStraightBulletTest, FliesPointEightAFrameForThreeHundredAndTwoUpdate
         ++update;
         pools.live.updateAll();
         pools.live.drawAll();
-        draws += pools.drawList.count;
+        draws += pools.drawList.count();
         pools.drawList.clear();
         if (next < std::size(checks) && checks[next].update == update) {
             EXPECT_EQ(shot->frameCounter, checks[next].counter) << update;

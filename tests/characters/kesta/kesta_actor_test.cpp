@@ -32,7 +32,8 @@ protected:
     KestaCharacter kesta;
 };
 
-// An actor on its own, with a body and an orb that have nothing to draw.
+// An actor on its own, with a body and an orb that have nothing to draw,
+// both at camera distance 0, so the list draws them in the order queued.
 class KestaOrbTest : public ::testing::Test {
 protected:
     KestaOrbTest()
@@ -163,10 +164,10 @@ TEST_F(KestaOrbTest, TheOrbIsQueuedRightAfterTheBodyAndBlinksWithIt)
         actor.status.invincibleFrames = c.frames;
         DrawList list(8);
         EXPECT_EQ(actor.draw(&list), 0);
-        ASSERT_EQ(list.count, c.shown ? 2 : 0);
+        ASSERT_EQ(list.count(), c.shown ? 2 : 0);
         if (!c.shown) continue;
-        EXPECT_EQ(list.entries[0], &body);
-        EXPECT_EQ(list.entries[1], &orb);
+        EXPECT_EQ(list.at(0), &body);
+        EXPECT_EQ(list.at(1), &orb);
     }
     EXPECT_EQ(actor.draw(nullptr), 0);
 }
@@ -177,17 +178,17 @@ TEST_F(KestaOrbTest, DuringHerCutInTheCircleLayersFollowBothModels)
     actor.status.flags.set(ACTION_SPELL_CUTIN);
     DrawList list(8);
     actor.draw(&list);
-    ASSERT_EQ(list.count, 6);
-    EXPECT_EQ(list.entries[0], &body);
-    EXPECT_EQ(list.entries[1], &orb);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(list.entries[2 + k], actor.circleQuads[k].get());
+    ASSERT_EQ(list.count(), 6);
+    EXPECT_EQ(list.at(0), &body);
+    EXPECT_EQ(list.at(1), &orb);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(list.at(2 + k), actor.circleQuads[k].get());
 
     // Blinking hides the circle too.
     actor.status.flags.set(ACTION_INVINCIBLE);
     actor.status.invincibleFrames = 5;
     DrawList hidden(8);
     actor.draw(&hidden);
-    EXPECT_EQ(hidden.count, 0);
+    EXPECT_EQ(hidden.count(), 0);
 }
 
 TEST_F(KestaOrbTest, WithoutHerOrbSheIsPlacedAndDrawnAlone)
@@ -198,6 +199,6 @@ TEST_F(KestaOrbTest, WithoutHerOrbSheIsPlacedAndDrawnAlone)
     expectPlacedAt(body, 3, 0, 0);
     DrawList list(8);
     actor.draw(&list);
-    ASSERT_EQ(list.count, 1);
-    EXPECT_EQ(list.entries[0], &body);
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(list.at(0), &body);
 }

@@ -345,6 +345,6 @@ TEST_F(KestaCharacterTest, WithoutHerOrbsModelSheHasNoCompanionAndIsDrawnAlone)
     EXPECT_EQ(actor.placeModel(), 0);
     DrawList list(8);
     actor.draw(&list);
-    ASSERT_EQ(list.count, 1);
-    EXPECT_EQ(list.entries[0], kesta.modelInstance.get());
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(list.at(0), kesta.modelInstance.get());
 }

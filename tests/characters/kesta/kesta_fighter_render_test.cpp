@@ -79,7 +79,7 @@ protected:
         graphics->setRenderState(D3DRS_AMBIENT, 0xFFFFFFFF);
         EXPECT_EQ(actor.placeModel(), 0);
         EXPECT_EQ(actor.draw(&drawList), 0);
-        EXPECT_EQ(drawList.count, actor.companionModel != nullptr ? 6 : 5) << "body, orb and four circle layers";
+        EXPECT_EQ(drawList.count(), actor.companionModel != nullptr ? 6 : 5) << "body, orb and four circle layers";
         if (still) {
             drawList.drawAllStill();
             drawList.clear();

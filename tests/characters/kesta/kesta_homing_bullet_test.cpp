@@ -178,9 +178,9 @@ TEST_F(KestaHomingBulletTest, QueuesHeadAndTrailsAtTheBulletsHeightSpinningTenDe
     left->trailX[1] = 7;
     left->trailZ[1] = 8;
     EXPECT_EQ(left->draw(), -2);
-    ASSERT_EQ(pools.drawList.count, 4);
-    EXPECT_EQ(pools.drawList.entries[0], left->plane());
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(pools.drawList.entries[1 + k], left->trailPlanes[k]);
+    ASSERT_EQ(pools.drawList.count(), 4);
+    EXPECT_EQ(pools.drawList.at(0), left->plane());
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(pools.drawList.at(1 + k), left->trailPlanes[k]);
     const plat::gfx::Matrix& moved = left->trailPlanes[1]->getTranslationMatrix();
     EXPECT_EQ(moved.m[3][0], 7);
     EXPECT_EQ(moved.m[3][1], 1.5f);

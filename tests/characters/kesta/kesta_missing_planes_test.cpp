@@ -86,8 +86,8 @@ TEST_F(KestaMissingPlanesTest, AHomingBulletDrawsAndGivesBackOnlyThePlanesItGot)
     for (int update = 1; update <= 40; ++update) pools.live.updateAll();
     EXPECT_EQ(trail->material.diffuse.a, 1.0f);
     homing->draw();
-    ASSERT_EQ(pools.drawList.count, 1);
-    EXPECT_EQ(pools.drawList.entries[0], trail);
+    ASSERT_EQ(pools.drawList.count(), 1);
+    EXPECT_EQ(pools.drawList.at(0), trail);
     EXPECT_EQ(homing->roll, -10);  // spinning right
     pools.drawList.clear();
     while (pools.listed() != 0) pools.live.updateAll();

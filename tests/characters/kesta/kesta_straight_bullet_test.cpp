@@ -56,7 +56,7 @@ TEST_F(KestaStraightBulletTest, FliesAtItsVelocityUntilItsThreeHundredAndSecondU
         ++update;
         pools.live.updateAll();
         pools.live.drawAll();
-        if (pools.drawList.count != 0) {
+        if (pools.drawList.count() != 0) {
             ++draws;
             lastDrawnX = shot->plane()->getTranslationMatrix().m[3][0];
         }

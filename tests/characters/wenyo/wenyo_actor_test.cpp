@@ -40,7 +40,8 @@ protected:
         DrawList list(16);
         EXPECT_EQ(actor().placeModel(), 0);
         EXPECT_EQ(actor().draw(&list), 0);
-        return std::vector<Object3D*>(list.entries.get(), list.entries.get() + list.count);
+        const auto order = list.drawingOrder();
+        return std::vector<Object3D*>(order.begin(), order.end());
     }
 
     WenyoCharacter wenyo;

@@ -247,20 +247,23 @@ TEST_F(WenyoCharacterTest, AfterAReleaseHerDataIsHersAgainAndBuildsTheSameCharac
     EXPECT_EQ(bulletManagers[0]->capacity, 2048u);
 }
 
-// Without the doll's model file the doll's instance has nothing to play:
-// the fighter still places and draws, and the body is drawn.
-TEST_F(WenyoCharacterTest, WithoutTheDollsModelFileTheFighterStillDraws)
+// Without the doll's model file the doll's instance has nothing to play: it
+// is no companion, and the fighter places and draws the body alone.
+TEST_F(WenyoCharacterTest, WithoutTheDollsModelFileSheHasNoCompanionAndIsDrawnAlone)
 {
     useTreeWithout({"03_wenyo/03_doll_taiki.x"});
     wenyo.setup(argsFor(0));
     ASSERT_NE(wenyo.actor, nullptr);
-    ASSERT_NE(wenyo.doll.companionMotionTable, nullptr);
+    ASSERT_NE(wenyo.doll.companionInstance, nullptr);
     EXPECT_EQ(wenyo.doll.companionMotionTable->models[0], nullptr);
+    EXPECT_EQ(actor().companionModel, nullptr);
     EXPECT_NE(wenyo.models[MESH_IDLE]->rootFrame, nullptr);
     forget();
     for (int frame = 0; frame < 3; ++frame) {
         EXPECT_EQ(actor().placeModel(), 0);
         EXPECT_EQ(actor().draw(&drawList), 0);
+        ASSERT_EQ(drawList.count(), 1);
+        EXPECT_EQ(drawList.at(0), wenyo.modelInstance.get());
         drawList.drawAll();
     }
     EXPECT_FALSE(host.log().named("DrawIndexedPrimitive").empty()) << "the body is drawn";

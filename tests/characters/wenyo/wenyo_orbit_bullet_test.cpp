@@ -134,7 +134,7 @@ TEST_F(WenyoOrbitBulletTest, ABulletTakenAgainStartsOnItsCircleNotWhereItsLastFl
     EXPECT_TRUE(again->hitTest(5, 0, 1, 0.5f, 1.5f));
     EXPECT_FALSE(again->hitTest(50, 0, 54, 0.5f, 1.5f));
     again->draw();
-    ASSERT_EQ(pools.drawList.count, 1);
+    ASSERT_EQ(pools.drawList.count(), 1);
     EXPECT_NEAR(again->plane()->getTranslationMatrix().m[3][0], 5, 1e-5);
     EXPECT_NEAR(again->plane()->getTranslationMatrix().m[3][2], 1, 1e-5);
 }

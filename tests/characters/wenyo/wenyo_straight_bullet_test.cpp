@@ -62,8 +62,8 @@ TEST_F(WenyoStraightBulletTest, EachDrawQueuesThePlaneAtTheShotWithoutTurningIt)
     for (int draw = 1; draw <= 3; ++draw) {
         pools.live.updateAll();
         pools.live.drawAll();
-        ASSERT_EQ(pools.drawList.count, draw);
-        EXPECT_EQ(pools.drawList.entries[draw - 1], plane);
+        ASSERT_EQ(pools.drawList.count(), draw);
+        EXPECT_EQ(pools.drawList.at(draw - 1), plane);
         const plat::gfx::Matrix& at = plane->getTranslationMatrix();
         EXPECT_FLOAT_EQ(at.m[3][0], 2);
         EXPECT_FLOAT_EQ(at.m[3][1], 1.5f);

@@ -68,9 +68,14 @@ TEST_F(DrawListTest, FarthestFirstAndEqualDistancesInTheOrderAdded)
     for (const auto& [name, distance] : std::vector<std::pair<std::string, float>>{
              {"5", 5.0f}, {"9a", 9.0f}, {"7", 7.0f}, {"9b", 9.0f}})
         ASSERT_EQ(list.add(marker(name, distance)), 0);
-    EXPECT_EQ(list.count, 4);
+    EXPECT_EQ(list.count(), 4);
+    // Read before any draw, the list is already in drawing order.
+    const std::vector<Object3D*> inOrder = {markers[1].get(), markers[3].get(), markers[2].get(), markers[0].get()};
+    const auto order = list.drawingOrder();
+    EXPECT_EQ(std::vector<Object3D*>(order.begin(), order.end()), inOrder);
+    EXPECT_EQ(list.at(0), markers[1].get());
     EXPECT_EQ(drawnStill(list), (std::vector<std::string>{"9a", "9b", "7", "5"}));
-    EXPECT_EQ(list.entries[4], nullptr);
+    EXPECT_EQ(list.at(4), nullptr);
 
     // A distance that compares with nothing goes last; a null object is
     // refused.
@@ -85,7 +90,7 @@ TEST_F(DrawListTest, AFullListRefusesAndStaysAsItWas)
     DrawList list(3);
     for (float d : {1.0f, 3.0f, 2.0f}) list.add(marker(std::to_string(static_cast<int>(d)), d));
     EXPECT_EQ(list.add(marker("far", 10.0f)), -3);
-    EXPECT_EQ(list.count, 3);
+    EXPECT_EQ(list.count(), 3);
     EXPECT_EQ(drawnStill(list), (std::vector<std::string>{"3", "2", "1"}));
     EXPECT_EQ(list.insertAt(0, marker("x", 0.0f)), -1);
 
@@ -105,17 +110,17 @@ TEST_F(DrawListTest, DrawingAllEmptiesTheListDrawingStillKeepsIt)
     for (float d : {2.0f, 4.0f, 3.0f}) list.add(marker(std::to_string(static_cast<int>(d)), d));
     EXPECT_EQ(drawnStill(list), (std::vector<std::string>{"4", "3", "2"}));
     EXPECT_EQ(drawnStill(list), (std::vector<std::string>{"4", "3", "2"}));
-    EXPECT_EQ(list.count, 3);
+    EXPECT_EQ(list.count(), 3);
     journal.clear();
     EXPECT_EQ(list.drawAll(), 0);
     EXPECT_EQ(journal, (std::vector<std::string>{"4", "3", "2"}));
-    EXPECT_EQ(list.count, 0);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(list.entries[i], nullptr);
+    EXPECT_EQ(list.count(), 0);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(list.at(i), nullptr);
 
     list.add(marker("again", 1.0f));
     list.clear();
-    EXPECT_EQ(list.count, 0);
-    EXPECT_EQ(list.entries[0], nullptr);
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(list.at(0), nullptr);
 }
 
 TEST_F(DrawListTest, ObjectsMoveOnlyWhenTheListSortsAgainAndTiesNeverSwap)
@@ -147,12 +152,12 @@ TEST_F(DrawListTest, ObjectsMoveOnlyWhenTheListSortsAgainAndTiesNeverSwap)
     list.updateDistances();
     list.resort();
     EXPECT_EQ(drawnStill(list), (std::vector<std::string>{"d", "a", "b", "c", "e"}));
-    EXPECT_EQ(list.count, 5);
+    EXPECT_EQ(list.count(), 5);
 }
 
 // Thousands of random lists, with ties, NaNs, infinities and signed zeros,
-// added, inserted, redrawn and resorted after new distances: the list
-// always draws in the order the one-at-a-time insertion gives.
+// added, inserted, redrawn, read and resorted after new distances: the list
+// always draws (and reads) in the order the one-at-a-time insertion gives.
 TEST(DrawListOrder, MatchesOneAtATimeInsertionOverRandomLists)
 {
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
@@ -182,17 +187,21 @@ TEST(DrawListOrder, MatchesOneAtATimeInsertionOverRandomLists)
         for (int step = 0, steps = pick(3 * slots); step < steps; ++step) {
             const int action = pick(20);
             if (action < 14) {
-                if (list.count == slots) continue;
+                if (list.count() == slots) continue;
                 objects.push_back(std::make_unique<DrawnInOrder>(drawn));
                 objects.back()->cameraDistance = anyDistance();
                 const bool at = action == 0;
-                const int index = at ? pick(list.count + 1) : 0;
+                const int index = at ? pick(list.count() + 1) : 0;
                 ASSERT_EQ(at ? list.insertAt(index, objects.back().get()) : list.add(objects.back().get()), 0);
                 if (at)
                     expected.insertAt(static_cast<std::size_t>(index), objects.back().get());
                 else
                     expected.add(objects.back().get());
-            } else if (action < 17) {
+            } else if (action == 16) {
+                const auto order = list.drawingOrder();
+                ASSERT_EQ(std::vector<Object3D*>(order.begin(), order.end()), expected.entries)
+                    << "round " << round << " step " << step;
+            } else if (action < 16) {
                 ASSERT_TRUE(drawsAsExpected(false)) << "round " << round << " step " << step;
             } else {
                 // New distances, sometimes kept unsorted while more arrive.
@@ -204,6 +213,6 @@ TEST(DrawListOrder, MatchesOneAtATimeInsertionOverRandomLists)
             }
         }
         ASSERT_TRUE(drawsAsExpected(true)) << "round " << round;
-        EXPECT_EQ(list.count, 0);
+        EXPECT_EQ(list.count(), 0);
     }
 }

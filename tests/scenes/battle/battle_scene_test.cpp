@@ -16,6 +16,7 @@
 #include "data_tree_copy.h"
 #include "failing_allocation.h"
 #include "media/graphics/draw_list.h"
+#include "media/graphics/graphics_device.h"
 #include "media/graphics/model_instance.h"
 #include "media/input/key_binding.h"
 #include "media/sound/music_stream.h"
@@ -24,7 +25,7 @@
 #include "platform/fs/path_lookup.h"
 #include "platform/gfx/render_states.h"
 #include "platform/input/key_codes.h"
-#include "scenes/battle/stage_fog.h"
+#include "scenes/music_probe.h"
 #include "scenes/scene_harness.h"
 #include "test_roster.h"
 
@@ -68,6 +69,14 @@ protected:
         return scene.frame();
     }
     plat::fake::CallLog& log() { return harness.host.log(); }
+    std::size_t buffersReleased()
+    {
+        std::size_t n = 0;
+        for (const auto& call : log().named("Release"))
+            n += call.args.size() > 1 && std::get_if<std::string>(&call.args[1]) != nullptr &&
+                 std::get<std::string>(call.args[1]) == "Buffer";
+        return n;
+    }
 
     SceneHarness harness;
     BattleScene scene{buildTestCharacter};
@@ -151,10 +160,22 @@ TEST_F(BattleSceneTest, TheModeChoosesTheManager)
 TEST_F(BattleSceneTest, EachStageGetsItsLinearFog)
 {
     using namespace plat::gfx;
-    for (std::int32_t stage = STAGE_LIBRARY; stage <= STAGE_WINTER; ++stage) {
-        SCOPED_TRACE(stage);
+    struct Case {
+        std::int32_t stage;
+        std::int64_t colour;  // alpha byte 0
+        float start, end;
+    };
+    // The library's near dark red, the landscapes' far fogs.
+    const Case cases[] = {
+        {STAGE_LIBRARY, 0x090000, 0.0f, 300.0f},
+        {STAGE_SUMMER, 0xFFFFFF, 100.0f, 3000.0f},
+        {STAGE_AUTUMN, 0xFF0000, 150.0f, 3000.0f},
+        {STAGE_WINTER, 0xFFFFFF, 200.0f, 3000.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
         BattleScene battle(buildTestCharacter);
-        context().stage = stage;
+        context().stage = c.stage;
         log().clear();
         ASSERT_EQ(battle.enter(&context()), SCENE_STATE_RUN);
         std::vector<std::pair<std::int64_t, std::int64_t>> fog;
@@ -164,37 +185,42 @@ TEST_F(BattleSceneTest, EachStageGetsItsLinearFog)
                 state == D3DRS_FOGVERTEXMODE || state == D3DRS_FOGENABLE)
                 fog.emplace_back(state, intArg(call, 1));
         }
-        const StageFog& row = STAGE_FOGS[stage];
         const std::vector<std::pair<std::int64_t, std::int64_t>> expected = {
-            {D3DRS_FOGCOLOR, (row.red << 16) | (row.green << 8) | row.blue},
-            {D3DRS_FOGSTART, floatBits(row.start)},
-            {D3DRS_FOGEND, floatBits(row.end)},
+            {D3DRS_FOGCOLOR, c.colour},
+            {D3DRS_FOGSTART, floatBits(c.start)},
+            {D3DRS_FOGEND, floatBits(c.end)},
             {D3DRS_FOGVERTEXMODE, D3DFOG_LINEAR},
             {D3DRS_FOGENABLE, 1},
         };
         EXPECT_EQ(fog, expected);
         battle.leave();
     }
-    // The library's near dark red and a landscape's far white.
-    EXPECT_EQ(STAGE_FOGS[STAGE_LIBRARY].red, 9);
-    EXPECT_EQ(STAGE_FOGS[STAGE_LIBRARY].end, 300.0f);
-    EXPECT_EQ(STAGE_FOGS[STAGE_WINTER].start, 200.0f);
 }
 
 TEST_F(BattleSceneTest, TheChosenThemeReplacesTheMusicAndLoops)
 {
-    MusicStream* before = new MusicStream;
-    context().music = before;
+    plat::win::Window* window = context().device->window;
+    const std::vector<std::uint8_t> theme = musicOpeningOf(window, ".\\material\\sound\\dorvia.ogg");
+    ASSERT_FALSE(theme.empty());
+    context().music = new MusicStream;
+    ASSERT_EQ(context().music->open(window, ".\\material\\sound\\title.ogg", 0.02), 0);
+    context().music->play();
+    ASSERT_NE(musicPlayedBy(context().music), theme);
+    log().clear();
+
     context().battleMusic = CHARACTER_DORVIA;
     ASSERT_EQ(enter(), SCENE_STATE_RUN);
-    EXPECT_NE(context().music, before);
+    EXPECT_EQ(musicPlayedBy(context().music), theme);
     EXPECT_TRUE(streamPlaysLooping(context().music));
+    // The title's stream stopped and went: one buffer released, the old one.
+    EXPECT_EQ(buffersReleased(), 1u);
 
-    // Leaving does not stop it: it plays on into the select.
-    MusicStream* theme = context().music;
+    // Leaving does not stop the theme: it plays on into the select.
+    MusicStream* playing = context().music;
     scene.leave();
-    EXPECT_EQ(context().music, theme);
-    EXPECT_TRUE(streamPlaysLooping(theme));
+    EXPECT_EQ(context().music, playing);
+    EXPECT_TRUE(streamPlaysLooping(playing));
+    EXPECT_EQ(musicPlayedBy(playing), theme);
 }
 
 TEST_F(BattleSceneTest, AThemeNumberOutsideTheFourKeepsTheMusicThatPlays)
@@ -322,10 +348,10 @@ TEST_F(BattleSceneTest, LeaveFreesEverythingAndEmptiesTheDrawList)
     // Whatever the last frame queued points into the characters.
     ASSERT_NE(scene.characters[0]->modelInstance, nullptr);
     context().drawList->add(scene.characters[0]->modelInstance.get());
-    ASSERT_GT(context().drawList->count, 0);
+    ASSERT_GT(context().drawList->count(), 0);
 
     EXPECT_EQ(scene.leave(), SCENE_STATE_ENTER);
-    EXPECT_EQ(context().drawList->count, 0);
+    EXPECT_EQ(context().drawList->count(), 0);
     EXPECT_EQ(scene.manager, nullptr);
     EXPECT_EQ(scene.characters[0], nullptr);
     EXPECT_EQ(scene.characters[1], nullptr);

@@ -7,7 +7,7 @@
 
 #include "platform/gfx/types.h"
 
-// Small model files in text form for the model tests, put together from
+// Small model files in text form for the tests that load models, put together from
 // frames, meshes and translation keys.
 namespace xmodel {
 
