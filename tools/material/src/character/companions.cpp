@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "character/paints.h"
+#include "character/wenyo.h"
 #include "model/mesh_builder.h"
 
 namespace material {
@@ -91,17 +92,9 @@ Model orbModel(const Figure& figure)
 
 Palette dollColours()
 {
-    // Dressed as her maker: a plum robe with gold trim and a cream sash, an
-    // auburn braid.
-    Palette p;
-    p.skin = rgb(0xFCE4D4);
+    // Dressed as her maker, her braid a shade brighter so it reads at its size.
+    Palette p = wenyoDesign().palettes[0];
     p.hair = rgb(0x9A4422);
-    p.hairDark = rgb(0x4A1C0C);
-    p.eyes = rgb(0x7A6A9A);
-    p.primary = rgb(0x6E2A6A);
-    p.primaryDark = rgb(0x3E123C);
-    p.secondary = rgb(0xEFE6D2);
-    p.trim = rgb(0xD8B048);
     return p;
 }
 
