@@ -397,20 +397,29 @@ void BodyKit::leg(int side, const PaintFn& legwear, const PaintFn& shoe)
     mesh_.ellipsoid(foot, {ankle.x, 0.034f, ankle.z - 0.035f}, {0.038f, 0.034f, 0.075f}, 10, 6, rigid(footBone));
 }
 
-void BodyKit::bootShaft(int side, const PaintFn& paint, float top, float topRadius)
+void BodyKit::bootShaft(int side, const PaintFn& paint, float top, float topRadius, const PaintFn& fold)
 {
     const bool left = side > 0;
     const int shinBone = left ? SHIN_L : SHIN_R;
     const Vec3 knee = at(shinBone), ankle = at(left ? FOOT_L : FOOT_R);
     const float reach = clamp01((top - ankle.y) / (knee.y - ankle.y));
+    const Vec3 rim = mix(ankle, knee, reach) + Vec3{0, 0, 0.004f};
     const int part = mesh_.addPart(textures_.body, {40, 50}, paint);
     Sweep s;
-    s.path = {ankle + Vec3{0, 0.012f, -0.004f}, mix(ankle, knee, reach * 0.45f) + Vec3{0, 0, 0.008f},
-              mix(ankle, knee, reach) + Vec3{0, 0, 0.004f}};
+    s.path = {ankle + Vec3{0, 0.012f, -0.004f}, mix(ankle, knee, reach * 0.45f) + Vec3{0, 0, 0.008f}, rim};
     s.radii = {0.036f, 0.045f, topRadius};
     s.sides = 10;
     s.capEnd = false;
     mesh_.sweep(part, s, rigid(shinBone));
+    if (!fold) return;
+    const int band = mesh_.addPart(textures_.body, {40, 16}, fold);
+    Sweep f;
+    f.path = {rim + Vec3{0, -0.018f, 0}, rim + Vec3{0, 0.016f, 0}};
+    f.radii = {topRadius + 0.003f, topRadius + 0.007f};
+    f.sides = 10;
+    f.capStart = false;
+    f.capEnd = false;
+    mesh_.sweep(band, f, rigid(shinBone));
 }
 
 void BodyKit::forearmBand(int side, const PaintFn& paint, float from, float to, float radius)

@@ -48,8 +48,9 @@ public:
     void wideCuff(int side, const PaintFn& paint, float mouth);
     void leg(int side, const PaintFn& legwear, const PaintFn& shoe);
     // A boot's shaft over the shin from the ankle up to height `top`, wider
-    // there (`topRadius`); the leg's own foot is its sole and toe.
-    void bootShaft(int side, const PaintFn& paint, float top, float topRadius);
+    // there (`topRadius`); the leg's own foot is its sole and toe. With a
+    // `fold` paint the top is turned down into a band of its own.
+    void bootShaft(int side, const PaintFn& paint, float top, float topRadius, const PaintFn& fold = nullptr);
     // A band around a forearm (a cuff, a rolled-up sleeve) between `from`
     // and `to` of the way from the elbow to the wrist.
     void forearmBand(int side, const PaintFn& paint, float from, float to, float radius);

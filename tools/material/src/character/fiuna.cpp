@@ -103,39 +103,18 @@ PaintFn sleevePaint(float elbow)
     };
 }
 
-// Soft boots to mid-calf over the leggings, the tops folded down.
-void buildBoots(BodyKit& kit, float bootTop)
+// Soft boots: creases round the ankle, the tops folded down.
+PaintFn bootPaint()
 {
-    MeshBuilder& mesh = kit.mesh();
-    const int shaft = mesh.addPart(SLOTS.body, {40, 40}, [](const Palette& p, const PaintPoint& at) {
-        // Creases round the ankle.
+    return [](const Palette& p, const PaintPoint& at) {
         const float crease = std::fmod(at.param.y * 5.0f, 1.0f);
-        return shade(p.shoes, at.param.y > 0.55f && crease < 0.2f ? 0.85f : 1.0f);
-    });
-    const int cuff = mesh.addPart(SLOTS.body, {40, 16}, [](const Palette& p, const PaintPoint& at) {
-        return shade(p.shoes, at.param.y > 0.5f ? 1.18f : 0.95f);
-    });
-    for (int bone : {SHIN_L, SHIN_R}) {
-        const Vec3 knee = kit.at(bone), ankle = kit.at(bone == SHIN_L ? FOOT_L : FOOT_R);
-        // Along the shin as the kit's leg runs: a little forward at a third of
-        // the way down, narrowing to the ankle.
-        const Vec3 calf = mix(knee, ankle, 0.35f) + Vec3{0, 0, 0.008f};
-        const float t = clamp01(((knee.y - bootTop) / (knee.y - ankle.y) - 0.35f) / 0.65f);
-        const Vec3 top = mix(calf, ankle + Vec3{0, 0.01f, 0}, t);
-        Sweep s;
-        s.path = {top, ankle + Vec3{0, 0.01f, 0}};
-        s.radii = {lerp(0.04f, 0.027f, t) + 0.007f, 0.036f};
-        s.sides = 10;
-        s.capStart = false;
-        mesh.sweep(shaft, s, rigid(bone));
-        Sweep c;
-        c.path = {top + Vec3{0, -0.018f, 0}, top + Vec3{0, 0.016f, 0}};
-        c.radii = {0.047f, 0.051f};
-        c.sides = 10;
-        c.capStart = false;
-        c.capEnd = false;
-        mesh.sweep(cuff, c, rigid(bone));
-    }
+        return shade(p.shoes, at.param.y < 0.45f && crease < 0.2f ? 0.85f : 1.0f);
+    };
+}
+
+PaintFn bootFold()
+{
+    return [](const Palette& p, const PaintPoint& at) { return shade(p.shoes, at.param.y > 0.5f ? 1.18f : 0.95f); };
 }
 
 // On her belt: a leather pouch at the right front and a spiked seed-pod
@@ -224,8 +203,8 @@ Figure buildFiuna()
     for (int side : {-1, 1}) {
         kit.arm(side, sleevePaint(elbow), 1.0f);
         kit.leg(side, solid(&Palette::legwear), solid(&Palette::shoes));
+        kit.bootShaft(side, bootPaint(), bootTop, 0.044f, bootFold());
     }
-    buildBoots(kit, bootTop);
     buildBeltGear(kit);
     return mesh.finish(skeleton, {256, 128, 256});
 }

@@ -24,6 +24,13 @@ inline Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
 inline Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
 inline float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 inline float length(Vec2 a) { return std::sqrt(dot(a, a)); }
+// In a picture (y down): the point `r` from `centre` at `degrees` clockwise
+// from straight up.
+inline Vec2 polar(Vec2 centre, float degrees, float r)
+{
+    const float a = radians(degrees);
+    return {centre.x + std::sin(a) * r, centre.y - std::cos(a) * r};
+}
 
 struct Vec3 {
     float x = 0, y = 0, z = 0;

@@ -13,24 +13,20 @@ namespace {
 
 const Vec2 CENTRE{64, 64};
 
-// The point `r` pixels from `c` at `degrees` clockwise from straight up.
-Vec2 polar(Vec2 c, float degrees, float r)
-{
-    const float a = radians(degrees);
-    return c + Vec2{std::sin(a), -std::cos(a)} * r;
-}
+// A point of an upright ellipse, `a` radians clockwise from its top.
+Vec2 onEllipse(Vec2 c, Vec2 radii, float a) { return c + Vec2{radii.x * std::sin(a), -radii.y * std::cos(a)}; }
 
-// An ellipse as a polygon, so that a line along its edge keeps its width.
-Shape ellipseOutline(Vec2 c, Vec2 radii, float turn, float halfWidth)
+// An ellipse turned by `turn` radians as a polygon: its distance is exact
+// near the edge, so a line along the edge keeps its width.
+Shape ellipsePolygon(Vec2 c, Vec2 radii, float turn, int corners)
 {
     std::vector<Vec2> points;
     const float ct = std::cos(turn), st = std::sin(turn);
-    for (int i = 0; i < 72; ++i) {
-        const float a = 2.0f * PI * static_cast<float>(i) / 72.0f;
-        const Vec2 q{radii.x * std::cos(a), radii.y * std::sin(a)};
+    for (int i = 0; i < corners; ++i) {
+        const Vec2 q = onEllipse({}, radii, 2.0f * PI * static_cast<float>(i) / static_cast<float>(corners));
         points.push_back(c + Vec2{q.x * ct - q.y * st, q.x * st + q.y * ct});
     }
-    return outline(polygon(std::move(points)), halfWidth);
+    return polygon(std::move(points));
 }
 
 Image lozengeBolt()
@@ -160,7 +156,7 @@ Image ringedSphere()
                            return std::max(length(d) - radius - 3.0f, across.x * d.y - across.y * d.x);
                        },
                        CENTRE - Vec2{radius, radius}, CENTRE + Vec2{radius, radius}};
-    glow(img, subtract(ellipseOutline(CENTRE, {50, 14}, turn, 2.0f), hidden), rgb(0xF0C050), 3.0f);
+    glow(img, subtract(outline(ellipsePolygon(CENTRE, {50, 14}, turn, 72), 2.0f), hidden), rgb(0xF0C050), 3.0f);
     return img;
 }
 
@@ -181,17 +177,12 @@ Image seedPod()
     Image img = glowCanvas(64, 128);
     const Vec2 c{32, 64};
     const Vec2 radii{15, 30};
-    std::vector<Vec2> shell;
-    for (int i = 0; i < 48; ++i) {
-        const float a = 2.0f * PI * static_cast<float>(i) / 48.0f;
-        shell.push_back(c + Vec2{radii.x * std::sin(a), -radii.y * std::cos(a)});
-    }
-    glow(img, polygon(std::move(shell)), rgb(0xB88A40, 0.8f), 4.0f);
-    glow(img, ellipseOutline(c, {8, 29}, 0.0f, 0.9f), rgb(0x9060E0, 0.7f), 1.5f);
+    glow(img, ellipsePolygon(c, radii, 0.0f, 48), rgb(0xB88A40, 0.8f), 4.0f);
+    glow(img, outline(ellipsePolygon(c, {8, 29}, 0.0f, 72), 0.9f), rgb(0x9060E0, 0.7f), 1.5f);
     // Spikes standing out from the shell along its normal.
     for (int i = 0; i < 14; ++i) {
         const float a = 2.0f * PI * (static_cast<float>(i) + 0.5f) / 14.0f;
-        const Vec2 base = c + Vec2{radii.x * std::sin(a), -radii.y * std::cos(a)};
+        const Vec2 base = onEllipse(c, radii, a);
         Vec2 n{std::sin(a) / radii.x, -std::cos(a) / radii.y};
         n = n * (1.0f / length(n));
         const Vec2 side{-n.y * 3.0f, n.x * 3.0f};

@@ -17,11 +17,7 @@ struct Canvas {
     Vec2 c;
     float s;
 
-    Vec2 at(float degrees, float r) const
-    {
-        const float a = radians(degrees);
-        return c + Vec2{std::sin(a), -std::cos(a)} * (r * s);
-    }
+    Vec2 at(float degrees, float r) const { return polar(c, degrees, r * s); }
     void rim(float r, float halfWidth, Color color, float fall) const
     {
         glow(img, ring(c, r * s, halfWidth * s), color, fall * s);

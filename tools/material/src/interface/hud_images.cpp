@@ -80,8 +80,7 @@ Image spellCard(const FighterLook& look, int card)
     const Vec2 mark{16, 16.5f};
     fill(img, ring(mark, 9.5f, 1.5f), look.accent);
     for (int dot = 0; dot <= card; ++dot) {
-        const float a = 2.0f * PI * static_cast<float>(dot) / static_cast<float>(card + 1);
-        const Vec2 at = card == 0 ? mark : mark + Vec2{std::sin(a), -std::cos(a)} * 4.0f;
+        const Vec2 at = card == 0 ? mark : polar(mark, 360.0f * static_cast<float>(dot) / static_cast<float>(card + 1), 4.0f);
         fill(img, circle(at, 2.4f), look.accent);
     }
     const std::string& name = look.cards[static_cast<std::size_t>(card)];
